@@ -1,0 +1,32 @@
+#include "data.h"
+
+#include <cstdint>
+
+void Data::setHappiness(std::int64_t value) {
+    happiness = value < 100 ? value : 100;
+}
+
+void Data::updateHappy() {
+    setHappiness(saturatingAdd(happiness, -2));
+}
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
+void Data::reset() {
+    coins = 0;
+    happiness = 30;
+    imagePath = "assets/fox-images/neutral-fox.png";
+    description = "hh";
+    topHatEquipped = shoesEquipped = birthdayHatEquipped = false;
+    topHatPurchased = shoesPurchased = birthdayHatPurchased = false;
+}
+
+Data& data() {
+    static Data instance;
+    return instance;
+}
