@@ -1,0 +1,487 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of Fernquill's artwork (fox moods x costumes, shop
+items, background, logo) into assets/src/.  scripts/render-assets.sh renders
+them to the PNGs the game loads.  Plain Python 3, no packages needed; the
+logo's word mark is traced from assets/fonts/Origami-Bold.ttf when fontTools
+is available (otherwise the committed logo.svg is kept)."""
+
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+
+# ---------------------------------------------------------------- palette --
+INK = "#4a2a1f"          # outlines
+FUR = "#f28a3c"          # fox orange
+FUR_DARK = "#d96a2b"     # shade
+FUR_LIGHT = "#ffb06a"    # highlight
+CREAM = "#fff4e3"
+CREAM_SHADE = "#f3dcc0"
+SOCK = "#6e3b2c"         # dark paws / ear tips
+EAR_IN = "#f7b3a6"
+NOSE = "#3a221c"
+BLUSH = "#ff8a8a"
+TEAR = "#7cc6f2"
+W = 6                    # outline width at 2x
+
+
+
+def out(width=W, color=INK):
+    return (f'stroke="{color}" stroke-width="{width}" '
+            f'stroke-linejoin="round" stroke-linecap="round"')
+
+
+OUT = out()
+
+
+def svg(w, h, body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+# ------------------------------------------------------------------ fox ----
+HEAD = ("M250 118 C322 118 370 158 373 212 C375 236 386 250 402 262 "
+        "C386 268 376 271 368 274 C376 281 381 287 386 296 "
+        "C352 304 312 318 250 318 C188 318 148 304 114 296 "
+        "C119 287 124 281 132 274 C124 271 114 268 98 262 "
+        "C114 250 125 236 127 212 C130 158 178 118 250 118 Z")
+
+MASK = ("M96 262 C130 250 170 236 204 246 C222 252 236 240 250 240 "
+        "C264 240 278 252 296 246 C330 236 370 250 404 262 "
+        "C404 300 330 330 250 330 C170 330 96 300 96 262 Z")
+
+BODY = ("M186 282 C160 320 140 372 140 420 C140 452 160 468 196 468 "
+        "L304 468 C340 468 360 452 360 420 C360 372 340 320 314 282 Z")
+
+BIB = ("M190 286 C196 330 206 372 222 410 L278 410 C294 372 304 330 310 286 Z")
+
+TAIL = ("M320 446 C372 460 426 446 446 400 C466 352 452 300 420 262 "
+        "C412 290 404 312 392 332 C380 376 356 404 320 410 Z")
+TAIL_TIP = ("M420 262 C452 300 466 352 446 400 L 440 408 "
+            "C436 370 428 344 406 316 C412 300 416 284 420 262 Z")
+TAIL_TIP = ("M402 318 C422 300 440 296 452 300 C458 320 458 344 452 366 "
+            "C440 358 420 340 402 318 Z")
+
+
+def ear(side, droop):
+    """side -1 = left, +1 = right.  Ear drawn for the left side then mirrored."""
+    outer = "M152 172 C140 128 138 84 150 44 C186 62 214 96 228 138 Z"
+    inner = "M162 150 C154 118 154 92 160 68 C182 84 198 106 206 134 Z"
+    tip = "M144 70 C146 60 147 52 150 44 C166 52 180 62 191 74 C176 70 160 68 144 70 Z"
+    angle = -78 if droop else 0
+    g = (f'<g transform="rotate({angle} 190 156)">'
+         f'<path d="{outer}" fill="{FUR}" {OUT}/>'
+         f'<clipPath id="earclip{side}{int(droop)}"><path d="{outer}"/></clipPath>'
+         f'<g clip-path="url(#earclip{side}{int(droop)})">'
+         f'<path d="M130 20 L210 20 L200 82 C180 70 160 66 130 76 Z" fill="{SOCK}"/></g>'
+         f'<path d="{inner}" fill="{EAR_IN}"/>'
+         f'<path d="{outer}" fill="none" {OUT}/>'
+         f'</g>')
+    if side > 0:
+        g = f'<g transform="translate(500 0) scale(-1 1)">{g}</g>'
+    return g
+
+
+def eyes(mood):
+    res = []
+    for sx in (-1, 1):
+        x = 250 + sx * 48
+        if mood == "happy":
+            res.append(f'<ellipse cx="{x}" cy="206" rx="19" ry="23" fill="{NOSE}"/>'
+                       f'<circle cx="{x + 6}" cy="197" r="8" fill="#fff"/>'
+                       f'<circle cx="{x - 7}" cy="214" r="4" fill="#fff"/>'
+                       f'<path d="M{x - 20} 172 Q{x} 160 {x + 20} 172" fill="none" {out(5)}/>')
+        elif mood == "neutral":
+            res.append(f'<ellipse cx="{x}" cy="208" rx="15" ry="19" fill="{NOSE}"/>'
+                       f'<circle cx="{x + 5}" cy="200" r="6" fill="#fff"/>'
+                       f'<circle cx="{x - 5}" cy="215" r="2.5" fill="#fff"/>')
+        else:  # sad: big watery eyes, brows raised at the inner ends
+            res.append(f'<ellipse cx="{x}" cy="212" rx="17" ry="20" fill="{NOSE}"/>'
+                       f'<path d="M{x - 14} 220 Q{x} 232 {x + 14} 220" fill="none" {out(4, TEAR)}/>'
+                       f'<circle cx="{x + 6}" cy="203" r="7" fill="#fff"/>'
+                       f'<circle cx="{x - 7}" cy="216" r="3" fill="#fff"/>'
+                       f'<path d="M{x + 24 * sx} 184 Q{x + 4 * sx} 182 {x - 18 * sx} 168" '
+                       f'fill="none" {out(5)}/>')
+    return "".join(res)
+
+
+def mouth(mood):
+    nose = (f'<path d="M232 246 C232 238 268 238 268 246 C268 256 256 262 250 262 '
+            f'C244 262 232 256 232 246 Z" fill="{NOSE}"/>'
+            f'<ellipse cx="244" cy="245" rx="6" ry="3" fill="#fff" opacity="0.55"/>')
+    if mood == "happy":
+        m = (f'<path d="M214 270 C222 314 278 314 286 270 C270 276 230 276 214 270 Z" fill="#7a2d2a" {out(5)}/>'
+             f'<clipPath id="mclip"><path d="M214 270 C222 314 278 314 286 270 C270 276 230 276 214 270 Z"/></clipPath>'
+             f'<ellipse cx="250" cy="304" rx="22" ry="14" fill="#f47c7c" clip-path="url(#mclip)"/>'
+             f'<path d="M250 262 L250 272" fill="none" {out(5)}/>')
+    elif mood == "neutral":
+        m = (f'<path d="M250 262 L250 276" fill="none" {out(5)}/>'
+             f'<path d="M228 280 L272 280" fill="none" {out(5)}/>')
+    else:
+        m = (f'<path d="M250 262 L250 274" fill="none" {out(5)}/>'
+             f'<path d="M222 296 Q250 270 278 296" fill="none" {out(5)}/>')
+    return nose + m
+
+
+def cheeks(mood):
+    if mood == "happy":
+        return (f'<ellipse cx="178" cy="252" rx="22" ry="13" fill="{BLUSH}" opacity="0.55"/>'
+                f'<ellipse cx="322" cy="252" rx="22" ry="13" fill="{BLUSH}" opacity="0.55"/>')
+    if mood == "sad":
+        return (f'<path d="M318 232 C318 232 304 252 304 262 C304 271 311 277 318 277 '
+                f'C325 277 332 271 332 262 C332 252 318 232 318 232 Z" fill="{TEAR}" {out(4)}/>'
+                f'<ellipse cx="313" cy="262" rx="3" ry="5" fill="#fff"/>')
+    return ""
+
+
+def front_leg(x):
+    leg = (f"M{x - 20} 300 C{x - 22} 380 {x - 22} 414 {x - 22} 440 "
+           f"L{x + 22} 440 C{x + 22} 414 {x + 22} 380 {x + 20} 300 Z")
+    paw = (f"M{x - 27} 452 C{x - 27} 430 {x - 16} 424 {x} 424 C{x + 16} 424 {x + 27} 430 {x + 27} 452 "
+           f"C{x + 27} 466 {x - 27} 466 {x - 27} 452 Z")
+    cid = f"leg{x}"
+    return (f'<path d="{leg}" fill="{FUR}"/>'
+            f'<clipPath id="{cid}"><path d="{leg}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">'
+            f'<rect x="{x - 30}" y="330" width="12" height="140" fill="{FUR_DARK}" opacity="0.35"/>'
+            f'<path d="M{x - 40} 404 C{x - 10} 398 {x + 10} 398 {x + 40} 404 L{x + 40} 480 L{x - 40} 480 Z" fill="{SOCK}"/>'
+            f'</g>'
+            f'<path d="M{x - 20} 300 C{x - 22} 380 {x - 22} 414 {x - 22} 440 M{x + 22} 440 '
+            f'C{x + 22} 414 {x + 22} 380 {x + 20} 300" fill="none" {OUT}/>'
+            f'<path d="{paw}" fill="{SOCK}" {OUT}/>'
+            f'<path d="M{x - 8} 448 L{x - 8} 460 M{x + 8} 448 L{x + 8} 460" fill="none" {out(4, "#2c1712")}/>')
+
+
+def shoe(x):
+    d = 1 if x > 250 else -1
+    s = (f"M{x - 34} 450 C{x - 34} 424 {x - 22} 410 {x} 410 C{x + 22} 410 {x + 34} 424 {x + 34} 450 "
+         f"C{x + 36} 472 {x - 36} 472 {x - 34} 450 Z")
+    cid = f"shoe{x}"
+    return (f'<path d="{s}" fill="#e8474c"/>'
+            f'<clipPath id="{cid}"><path d="{s}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">'
+            f'<ellipse cx="{x}" cy="470" rx="44" ry="22" fill="#fff"/>'
+            f'<ellipse cx="{x}" cy="447" rx="42" ry="3" fill="#c23439"/>'
+            f'<ellipse cx="{x - 12 * d}" cy="420" rx="12" ry="6" fill="#ff9a9c" opacity="0.8"/>'
+            f'</g>'
+            f'<path d="{s}" fill="none" {OUT}/>'
+            f'<path d="M{x - 36} 449 C{x - 20} 455 {x + 20} 455 {x + 36} 449" fill="none" {out(4)}/>'
+            f'<path d="M{x - 11} 420 L{x + 11} 428 M{x - 11} 430 L{x + 11} 422 M{x - 11} 434 L{x + 11} 438" '
+            f'fill="none" {out(5, "#fff")}/>'
+            f'<circle cx="{x + 20 * d}" cy="434" r="4" fill="#fff"/>')
+
+
+def tophat():
+    return (f'<g transform="rotate(-8 250 128)">'
+            f'<ellipse cx="250" cy="131" rx="86" ry="20" fill="#2f2a3a" {OUT}/>'
+            f'<path d="M196 128 L204 40 C204 30 296 30 296 40 L304 128 C290 140 210 140 196 128 Z" fill="#3b3548" {OUT}/>'
+            f'<path d="M200 104 C214 114 286 114 300 104 L302 124 C286 134 214 134 198 124 Z" fill="#c8384a"/>'
+            f'<path d="M212 48 L214 100" stroke="#fff" stroke-width="7" stroke-linecap="round" opacity="0.22"/>'
+            f'<ellipse cx="250" cy="38" rx="46" ry="9" fill="#4a4358" {OUT}/>'
+            f'<circle cx="282" cy="118" r="9" fill="#ffd166" {out(4)}/>'
+            f'</g>')
+
+
+def birthday_hat():
+    cone = "M250 18 L306 134 C280 146 220 146 194 134 Z"
+    return (f'<g transform="rotate(10 250 130)">'
+            f'<path d="{cone}" fill="#7ec8e3"/>'
+            f'<clipPath id="cone"><path d="{cone}"/></clipPath>'
+            f'<g clip-path="url(#cone)">'
+            f'<path d="M150 70 L350 40 L350 64 L150 94 Z M150 112 L350 82 L350 106 L150 136 Z" fill="#ffd166"/>'
+            f'<circle cx="236" cy="126" r="6" fill="#ff7aa2"/><circle cx="270" cy="110" r="6" fill="#ff7aa2"/>'
+            f'<circle cx="250" cy="72" r="5" fill="#ff7aa2"/>'
+            f'<path d="M194 0 L230 0 L230 160 L194 160 Z" fill="#000" opacity="0.08"/>'
+            f'</g>'
+            f'<path d="{cone}" fill="none" {OUT}/>'
+            f'<path d="M196 134 C222 148 278 148 304 134" fill="none" stroke="#ff7aa2" stroke-width="10" stroke-linecap="round"/>'
+            f'<path d="M196 134 C222 148 278 148 304 134" fill="none" {out(3)} opacity="0.5"/>'
+            f'<g transform="translate(250 18)">'
+            + "".join(f'<ellipse cx="0" cy="-12" rx="8" ry="14" fill="#ff7aa2" {out(4)} transform="rotate({a})"/>'
+                      for a in range(0, 360, 60))
+            + f'<circle r="9" fill="#ffd166" {out(4)}/></g>'
+            f'</g>')
+
+
+def fox(mood, costume=None):
+    droop = mood == "sad"
+    parts = []
+    parts.append('<ellipse cx="262" cy="470" rx="170" ry="16" fill="#5a3a2a" opacity="0.16"/>')
+    # tail
+    parts.append(f'<path d="{TAIL}" fill="{FUR}" {OUT}/>'
+                 f'<clipPath id="tailc"><path d="{TAIL}"/></clipPath>'
+                 f'<g clip-path="url(#tailc)"><path d="M396 292 C430 280 470 300 470 340 L470 420 '
+                 f'C450 380 420 340 396 292 Z" fill="{CREAM}"/>'
+                 f'<path d="M320 430 C370 440 420 430 446 400 L470 470 L320 470 Z" fill="{FUR_DARK}" opacity="0.45"/></g>'
+                 f'<path d="{TAIL}" fill="none" {OUT}/>')
+    # body
+    parts.append(f'<path d="{BODY}" fill="{FUR}"/>'
+                 f'<clipPath id="bodyc"><path d="{BODY}"/></clipPath>'
+                 f'<g clip-path="url(#bodyc)">'
+                 f'<ellipse cx="160" cy="420" rx="60" ry="70" fill="{FUR_DARK}" opacity="0.35"/>'
+                 f'<ellipse cx="340" cy="420" rx="60" ry="70" fill="{FUR_DARK}" opacity="0.35"/>'
+                 f'<path d="{BIB}" fill="{CREAM}"/></g>'
+                 f'<path d="{BODY}" fill="none" {OUT}/>'
+                 # haunch lines
+                 f'<path d="M168 386 C150 404 150 440 170 462" fill="none" {out(5)}/>'
+                 f'<path d="M332 386 C350 404 350 440 330 462" fill="none" {out(5)}/>')
+    parts.append(front_leg(216) + front_leg(284))
+    if costume == "shoes":
+        parts.append(shoe(216) + shoe(284))
+    # ears behind head
+    parts.append(ear(-1, droop) + ear(1, droop))
+    # head
+    parts.append(f'<path d="{HEAD}" fill="{FUR}"/>'
+                 f'<clipPath id="headc"><path d="{HEAD}"/></clipPath>'
+                 f'<g clip-path="url(#headc)">'
+                 f'<ellipse cx="236" cy="150" rx="80" ry="26" fill="{FUR_LIGHT}" opacity="0.6"/>'
+                 f'<path d="{MASK}" fill="{CREAM}"/>'
+                 f'<path d="M96 300 C170 330 330 330 404 300 L404 340 L96 340 Z" fill="{CREAM_SHADE}"/>'
+                 f'</g>'
+                 f'<path d="{HEAD}" fill="none" {OUT}/>')
+    parts.append(cheeks(mood) if mood == "happy" else "")
+    parts.append(eyes(mood))
+    parts.append(mouth(mood))
+    if mood == "sad":
+        parts.append(cheeks(mood))
+    if costume == "tophat":
+        parts.append(tophat())
+    elif costume == "birth-hat":
+        parts.append(birthday_hat())
+    return svg(500, 500, "\n".join(parts))
+
+
+# ---------------------------------------------------------------- items ----
+def item(content, backdrop="#fde9d2", ring="#f8d3ad"):
+    body = (f'<circle cx="160" cy="160" r="148" fill="{backdrop}"/>'
+            f'<circle cx="160" cy="160" r="148" fill="none" stroke="{ring}" stroke-width="6"/>'
+            f'<ellipse cx="160" cy="250" rx="92" ry="13" fill="#5a3a2a" opacity="0.14"/>'
+            + content)
+    return svg(320, 320, body)
+
+
+def items():
+    hat = f'<g transform="translate(160 168) scale(1.45) translate(-250 -88)">{tophat()}</g>'
+    shoes = (f'<g transform="translate(160 172) scale(1.75) translate(-250 -440)">'
+             f'{shoe(214)}{shoe(286)}</g>')
+    bhat = f'<g transform="translate(160 164) scale(1.45) translate(-250 -80)">{birthday_hat()}</g>'
+    return {"Items/tophat.svg": item(hat),
+            "Items/Shoes.svg": item(shoes),
+            "Items/birthday-hat.svg": item(bhat)}
+
+
+# ----------------------------------------------------------- background ----
+class Rng:
+    """Small deterministic generator so the scene is reproducible."""
+
+    def __init__(self, seed):
+        self.s = seed
+
+    def __call__(self):
+        self.s = (self.s * 1103515245 + 12345) & 0x7FFFFFFF
+        return self.s / 0x7FFFFFFF
+
+
+def hill(y0, amp, phase, freq, w=1600, h=1200, steps=32):
+    pts = []
+    for i in range(steps + 1):
+        x = w * i / steps
+        y = y0 - amp * math.sin(freq * x / w * math.pi * 2 + phase) \
+            - amp * 0.4 * math.sin(freq * 2.3 * x / w * math.pi * 2 + phase * 1.7)
+        pts.append((x, y))
+    d = f"M0 {h} L{pts[0][0]:.0f} {pts[0][1]:.1f} "
+    for (x0, y0_), (x1, y1) in zip(pts, pts[1:]):
+        mx = (x0 + x1) / 2
+        d += f"Q{x0:.1f} {y0_:.1f} {mx:.1f} {(y0_ + y1) / 2:.1f} "
+    d += f"L{w} {pts[-1][1]:.1f} L{w} {h} Z"
+    return d
+
+
+def pine(x, base, height, color):
+    w = height * 0.42
+    tiers = []
+    for k in range(3):
+        top = base - height + k * height * 0.24
+        bot = base - height * (0.52 - k * 0.22)
+        ww = w * (0.55 + k * 0.25)
+        tiers.append(f"M{x:.0f} {top:.0f} C{x + ww * 0.3:.0f} {top + (bot - top) * 0.4:.0f} "
+                     f"{x + ww * 0.5:.0f} {bot - 10:.0f} {x + ww * 0.55:.0f} {bot:.0f} "
+                     f"C{x + ww * 0.2:.0f} {bot + 8:.0f} {x - ww * 0.2:.0f} {bot + 8:.0f} {x - ww * 0.55:.0f} {bot:.0f} "
+                     f"C{x - ww * 0.5:.0f} {bot - 10:.0f} {x - ww * 0.3:.0f} {top + (bot - top) * 0.4:.0f} {x:.0f} {top:.0f} Z")
+    trunk = f'<rect x="{x - height * 0.035:.0f}" y="{base - height * 0.12:.0f}" width="{height * 0.07:.0f}" height="{height * 0.14:.0f}" fill="{color}"/>'
+    return trunk + f'<path d="{" ".join(tiers)}" fill="{color}"/>'
+
+
+def fern(x, y, size, angle, color, flip=1):
+    """A fern frond: a curved stem with paired leaflets."""
+    parts = [f'<path d="M0 0 C{flip * size * 0.1:.0f} {-size * 0.5:.0f} {flip * size * 0.35:.0f} {-size * 0.85:.0f} '
+             f'{flip * size * 0.55:.0f} {-size:.0f}" fill="none" stroke="{color}" stroke-width="{size * 0.035:.1f}" '
+             f'stroke-linecap="round"/>']
+    n = 9
+    for i in range(1, n):
+        t = i / n
+        # point on the stem (approx. cubic)
+        px = flip * size * (0.3 * t * (1 - t) * 3 * 0.1 / 0.3 * (1 - t) + 3 * t * t * (1 - t) * 0.35 + t ** 3 * 0.55)
+        py = -size * (3 * t * (1 - t) ** 2 * 0.5 + 3 * t * t * (1 - t) * 0.85 + t ** 3)
+        leaf = size * 0.26 * (1 - t * 0.75)
+        for side in (-1, 1):
+            rot = -50 * side + flip * 20
+            parts.append(f'<ellipse cx="{px:.1f}" cy="{py:.1f}" rx="{leaf:.1f}" ry="{leaf * 0.28:.1f}" '
+                         f'fill="{color}" transform="rotate({rot + (0 if side > 0 else 180):.0f} {px:.1f} {py:.1f}) '
+                         f'translate({leaf * 0.9:.1f} 0)"/>')
+    return f'<g transform="translate({x} {y}) rotate({angle})">{"".join(parts)}</g>'
+
+
+def background():
+    w, h = 1600, 1200
+    rnd = Rng(7)
+    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#141d3b"/><stop offset="0.45" stop-color="#1f3457"/>'
+            '<stop offset="0.75" stop-color="#2c5566"/><stop offset="1" stop-color="#1d3d48"/></linearGradient>'
+            '<radialGradient id="moonglow" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#ffe9b8" stop-opacity="0.35"/>'
+            '<stop offset="1" stop-color="#ffe9b8" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="calm" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#0d1630" stop-opacity="0.55"/>'
+            '<stop offset="0.6" stop-color="#0d1630" stop-opacity="0.35"/>'
+            '<stop offset="1" stop-color="#0d1630" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="fly" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#fff3b0" stop-opacity="1"/>'
+            '<stop offset="0.3" stop-color="#ffd36b" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#ffb347" stop-opacity="0"/></radialGradient>')
+    p = [f'<rect width="{w}" height="{h}" fill="url(#sky)"/>']
+    # stars
+    for _ in range(140):
+        x, y = rnd() * w, rnd() * h * 0.55
+        r = 0.8 + rnd() * 2.2
+        if 330 < x < 1270 and y > 230:
+            continue  # keep the sky behind the text plain
+        p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#fff8e0" opacity="{0.35 + rnd() * 0.5:.2f}"/>')
+    # moon (upper right, away from the text area)
+    p.append('<circle cx="1290" cy="210" r="190" fill="url(#moonglow)"/>'
+             '<circle cx="1290" cy="210" r="74" fill="#fff1c9"/>'
+             '<circle cx="1262" cy="190" r="14" fill="#f3dfae"/><circle cx="1312" cy="236" r="10" fill="#f3dfae"/>'
+             '<circle cx="1306" cy="176" r="7" fill="#f3dfae"/>')
+    # far hills and layers of forest
+    p.append(f'<path d="{hill(690, 60, 0.8, 1.3)}" fill="#2a4a63"/>')
+    for i in range(26):
+        x = i * 64 + rnd() * 30
+        p.append(pine(x, 720 + rnd() * 40, 120 + rnd() * 70, "#24415a"))
+    p.append(f'<path d="{hill(780, 50, 2.1, 1.7)}" fill="#203a52"/>')
+    for i in range(22):
+        x = i * 78 + rnd() * 40
+        p.append(pine(x, 820 + rnd() * 40, 170 + rnd() * 90, "#1b3248"))
+    p.append(f'<path d="{hill(880, 40, 4.0, 1.1)}" fill="#18304a"/>')
+    # calm, darker zone behind the text in the middle
+    p.append(f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="760" ry="560" fill="url(#calm)"/>')
+    # near ground
+    p.append(f'<path d="{hill(1000, 30, 1.0, 1.0)}" fill="#142a3f"/>')
+    p.append(f'<path d="{hill(1090, 26, 3.0, 1.6)}" fill="#10233a"/>')
+    # ferns at the edges
+    for (x, y, s, a, fl) in ((60, 1210, 330, -8, 1), (170, 1220, 260, 10, 1), (-10, 1100, 220, 30, 1),
+                             (1540, 1210, 330, 8, -1), (1430, 1220, 260, -10, -1), (1610, 1100, 220, -30, -1),
+                             (420, 1230, 180, -5, 1), (1180, 1230, 180, 5, -1)):
+        p.append(fern(x, y, s, a, "#1f4a4a", fl))
+    # fireflies
+    for _ in range(26):
+        x = rnd() * w
+        y = 640 + rnd() * 520
+        if 420 < x < 1180 and y < 950:
+            x = x * 0.25 if x < 800 else w - (w - x) * 0.25
+        r = 10 + rnd() * 12
+        p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="url(#fly)"/>')
+    return svg(w, h, "\n".join(p), defs)
+
+
+# ----------------------------------------------------------------- logo ----
+def word_paths(text, size, x, baseline):
+    """Outline `text` with the Origami Bold font; returns SVG path data."""
+    from fontTools.ttLib import TTFont
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    font = TTFont(os.path.join(REPO, "assets", "fonts", "Origami-Bold.ttf"))
+    gs = font.getGlyphSet()
+    cmap = font.getBestCmap()
+    scale = size / font["head"].unitsPerEm
+    pen = SVGPathPen(gs)
+    cx = x
+    for ch in text:
+        g = cmap[ord(ch)]
+        tp = TransformPen(pen, (scale, 0, 0, -scale, cx, baseline))
+        gs[g].draw(tp)
+        cx += gs[g].width * scale
+    return pen.getCommands(), cx - x
+
+
+def logo():
+    body = []
+    # fox head mark: same head, ears and face as the pet, scaled down
+    head = (f'<g transform="translate(2 32) scale(0.43)">'
+            f'{ear(-1, False)}{ear(1, False)}'
+            f'<path d="{HEAD}" fill="{FUR}"/>'
+            f'<clipPath id="lhead"><path d="{HEAD}"/></clipPath>'
+            f'<g clip-path="url(#lhead)"><ellipse cx="236" cy="150" rx="80" ry="26" fill="{FUR_LIGHT}" opacity="0.6"/>'
+            f'<path d="{MASK}" fill="{CREAM}"/></g>'
+            f'<path d="{HEAD}" fill="none" {out(8)}/>'
+            f'{cheeks("happy")}{eyes("happy")}{mouth("happy")}</g>')
+    # cream "sticker" halo behind the head
+    body.append(f'<g transform="translate(2 32) scale(0.43)">'
+                f'<path d="{HEAD}" fill="{CREAM}" stroke="{CREAM}" stroke-width="28" stroke-linejoin="round"/>'
+                f'<g transform="rotate(0)">'
+                + ear(-1, False).replace(FUR, CREAM).replace(SOCK, CREAM).replace(EAR_IN, CREAM)
+                .replace(f'stroke="{INK}" stroke-width="{W}"', f'stroke="{CREAM}" stroke-width="28"')
+                + ear(1, False).replace(FUR, CREAM).replace(SOCK, CREAM).replace(EAR_IN, CREAM)
+                .replace(f'stroke="{INK}" stroke-width="{W}"', f'stroke="{CREAM}" stroke-width="28"')
+                + '</g></g>')
+    body.append(head)
+    try:
+        d, width = word_paths("Fernquill", 78, 0, 0)
+    except ImportError:
+        return None
+    x = 174
+    scale = 296 / width
+    word = f'<g transform="translate({x:.1f} 150) scale({scale:.3f})">'
+    word += (f'<path d="{d}" fill="{CREAM}" stroke="{CREAM}" stroke-width="18" stroke-linejoin="round"/>'
+             f'<path d="{d}" fill="{FUR}" stroke="{INK}" stroke-width="7" stroke-linejoin="round" paint-order="stroke"/>'
+             f'</g>')
+    body.append(word)
+    # a little fern frond curling under the word
+    body.append(f'<path d="M176 186 C240 206 380 208 470 176" fill="none" stroke="{CREAM}" stroke-width="16" stroke-linecap="round"/>'
+                f'<path d="M176 186 C240 206 380 208 470 176" fill="none" stroke="#4f9a5a" stroke-width="6" stroke-linecap="round"/>')
+    for i in range(1, 11):
+        t = i / 11
+        px = (1 - t) ** 3 * 176 + 3 * (1 - t) ** 2 * t * 240 + 3 * (1 - t) * t * t * 380 + t ** 3 * 470
+        py = (1 - t) ** 3 * 186 + 3 * (1 - t) ** 2 * t * 206 + 3 * (1 - t) * t * t * 208 + t ** 3 * 176
+        ln = 14 * (1 - abs(t - 0.45))
+        for side in (-1, 1):
+            body.append(f'<ellipse cx="{px:.1f}" cy="{py:.1f}" rx="{ln:.1f}" ry="{ln * 0.4:.1f}" fill="#5fb36a" '
+                        f'stroke="#2f6b3a" stroke-width="2" '
+                        f'transform="rotate({-60 * side - 10:.0f} {px:.1f} {py:.1f}) translate({ln * 0.8:.1f} 0)"/>')
+    return svg(480, 240, "\n".join(body))
+
+
+def write(rel, text):
+    path = os.path.join(HERE, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    for mood in ("sad", "neutral", "happy"):
+        for costume in (None, "tophat", "shoes", "birth-hat"):
+            name = f"{mood}-fox" + (f"-{costume}" if costume else "")
+            write(f"fox-images/{name}.svg", fox(mood, costume))
+    for rel, text in items().items():
+        write(rel, text)
+    write("images/Background.svg", background())
+    text = logo()
+    if text is None:
+        print("fontTools not available: keeping the existing images/logo.svg")
+    else:
+        write("images/logo.svg", text)
+
+
+if __name__ == "__main__":
+    main()
