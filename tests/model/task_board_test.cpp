@@ -60,8 +60,9 @@ TEST_F(GameStateTest, RefreshDrawsATextFromNoSlotAndTouchesNothingElse) {
         EXPECT_GE(fresh.reward, 10);
         EXPECT_LE(fresh.reward, 19);
         for (std::size_t other = 0; other < 5; ++other) {
-            if (other != static_cast<std::size_t>(slot))
+            if (other != static_cast<std::size_t>(slot)) {
                 EXPECT_EQ(board.tasks[other], before[other]);
+            }
         }
     }
     EXPECT_EQ(Data::coins, 42);

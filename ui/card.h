@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+
+class QVBoxLayout;
+
+namespace ui {
+
+// A white card with rounded corners and a faint outline; its content stacks vertically.
+class Card : public QFrame {
+public:
+    explicit Card(QWidget* parent = nullptr);
+    QVBoxLayout* content() const { return layout_; }
+
+private:
+    QVBoxLayout* layout_;
+};
+
+} // namespace ui

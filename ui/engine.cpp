@@ -1,0 +1,44 @@
+#include "engine.h"
+
+#include "app_root.h"
+#include "navigator.h"
+
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) { currentEngine = this; }
+
+Engine::~Engine() {
+    delete navigator_.data();
+    if (currentEngine == this)
+        currentEngine = previous_;
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+void Engine::mount(std::unique_ptr<AppRoot> root) {
+    delete navigator_.data();
+    root_ = std::move(root);
+    const AppConfig config = root_->config();
+    Theme::apply(config.theme);
+    if (!config.supportedLocales.empty())
+        QLocale::setDefault(config.supportedLocales.front());
+    if (!view_)
+        return;
+    view_->window()->setWindowTitle(config.title);
+    auto* layout = qobject_cast<QVBoxLayout*>(view_->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(view_);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    navigator_ = new Navigator(root_->home(), view_);
+    layout->addWidget(navigator_);
+}
+
+} // namespace ui

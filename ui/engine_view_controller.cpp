@@ -1,0 +1,91 @@
+#include "engine_view_controller.h"
+
+#include "engine.h"
+#include "engine_view.h"
+#include "plugin_registrar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ui {
+
+EngineViewController::EngineViewController() {
+    createEngine();
+    const QStringList candidates = gameLibraryCandidates();
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            run(candidate);
+            return;
+        }
+    }
+    error_ = QStringLiteral("cannot find the game library %1; looked for %2")
+                 .arg(QLatin1String(kGameLibraryFileName),
+                      candidates.join(QStringLiteral(", ")));
+}
+
+EngineViewController::EngineViewController(const QString& gameLibraryPath) {
+    createEngine();
+    run(gameLibraryPath);
+}
+
+EngineViewController::~EngineViewController() {
+    // The game's objects live in the engine; end them while the view still exists.
+    engine_.reset();
+    if (view_ != nullptr && view_->parent() == nullptr) {
+        delete view_;
+    }
+}
+
+QStringList EngineViewController::gameLibraryCandidates() {
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QString name = QLatin1String(kGameLibraryFileName);
+    return {
+        QDir::cleanPath(exeDir.filePath(name)),
+        QDir::cleanPath(exeDir.filePath(QStringLiteral("lib/") + name)),
+        QDir::cleanPath(exeDir.filePath(QStringLiteral("../lib/fernquill/") + name)),
+    };
+}
+
+PluginRegistrar* EngineViewController::registrarForPlugin(const QString& key) {
+    auto& registrar = registrars_[key];
+    if (!registrar) {
+        registrar = std::make_unique<PluginRegistrar>(key, messenger_);
+    }
+    emit registrarRequested(key);
+    return registrar.get();
+}
+
+void EngineViewController::createEngine() {
+    view_ = new EngineView;
+    engine_ = std::make_unique<Engine>(view_);
+}
+
+void EngineViewController::run(const QString& libraryPath) {
+    libraryPath_ = libraryPath;
+    library_.setFileName(libraryPath);
+    // Bind every symbol now, so a library with unresolved references fails here, not mid-game.
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library_.load()) {
+        error_ = QStringLiteral("cannot load the game library %1: %2")
+                     .arg(libraryPath, library_.errorString());
+        return;
+    }
+    using Entry = int (*)();
+    const auto entry = reinterpret_cast<Entry>(library_.resolve(kEntrySymbol));
+    if (entry == nullptr) {
+        error_ = QStringLiteral("the game library %1 has no entry point %2: %3")
+                     .arg(libraryPath, QLatin1String(kEntrySymbol), library_.errorString());
+        return;
+    }
+    const int status = entry();
+    if (status != 0) {
+        error_ = QStringLiteral("the game library %1 failed to start: %2 returned %3")
+                     .arg(libraryPath, QLatin1String(kEntrySymbol))
+                     .arg(status);
+        return;
+    }
+    running_ = true;
+}
+
+} // namespace ui

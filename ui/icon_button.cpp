@@ -1,0 +1,31 @@
+#include "icon_button.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+IconButton::IconButton(const QIcon& icon, const QString& name, QObject* context,
+                       std::function<void()> onPress, QWidget* parent)
+    : QToolButton(parent) {
+    setObjectName("iconButton");
+    setIcon(icon);
+    setIconSize(QSize(24, 24));
+    setFixedSize(48, 48);
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(name);
+    setToolTip(name);
+    connect(this, &QToolButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+} // namespace ui

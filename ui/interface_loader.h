@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QUiLoader>
+
+#include <memory>
+
+namespace ui {
+
+class ClassRegistry;
+class NativeWindow;
+
+// Loads an interface file (Qt Designer .ui) whose top-level widget is a window class from the
+// class registry, e.g. <widget class="MainWindow">. The top-level widget's dynamic properties
+// describe the rest:
+//   delegateClass  registry name of the ApplicationDelegate (optional: the base delegate)
+//   styleMask      '|'-separated: titled, closable, miniaturizable, resizable, or borderless
+//                  (optional: all four)
+//   backing        "buffered" (optional)
+//   defer          whether the platform window is created only when shown (optional: true)
+// and actions may carry applicationAction = "terminate" or "about" (with aboutText).
+//
+// Any class name that is neither registered nor a Qt widget class, and any value outside
+// these, fails the load: a file that only half-describes the window is not shown.
+class InterfaceLoader : public QUiLoader {
+public:
+    explicit InterfaceLoader(const ClassRegistry& registry);
+
+    // The window, already passed through initWithContentRect() with the file's frame, style,
+    // backing and defer, but not yet awake; nullptr with errorMessage() set on failure.
+    std::unique_ptr<NativeWindow> loadMainWindow(const QString& fileName);
+
+    QString errorMessage() const { return error_; }
+
+    QWidget* createWidget(const QString& className, QWidget* parent,
+                          const QString& name) override;
+
+private:
+    std::unique_ptr<NativeWindow> fail(const QString& message);
+
+    const ClassRegistry& registry_;
+    QString fileName_;
+    QString error_;
+};
+
+} // namespace ui

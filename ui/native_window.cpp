@@ -1,0 +1,80 @@
+#include "native_window.h"
+
+#include "engine_view_controller.h"
+
+namespace ui {
+
+NativeWindow::NativeWindow(QWidget* parent) : QMainWindow(parent) {}
+
+NativeWindow::~NativeWindow() {
+    // The controller's engine runs game code that may still reach into the view; end it first.
+    delete contentViewController_;
+}
+
+void NativeWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask,
+                                       Backing backing, bool defer) {
+    styleMask_ = styleMask;
+    backing_ = backing;
+    deferred_ = defer;
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (styleMask.testFlag(Style::Titled)) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (styleMask.testFlag(Style::Closable)) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    if (styleMask.testFlag(Style::Miniaturizable)) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (styleMask.testFlag(Style::Resizable)) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setFrame(contentRect, false);
+    if (!defer) {
+        create();
+    }
+}
+
+void NativeWindow::awakeFromNib() {
+    awake_ = true;
+    emit awoke();
+}
+
+void NativeWindow::setFrame(const QRect& frame, bool display) {
+    applySize(frame.size());
+    setGeometry(frame);
+    if (display && isVisible()) {
+        repaint();
+    }
+}
+
+void NativeWindow::setContentViewController(EngineViewController* controller) {
+    if (controller == contentViewController_) {
+        return;
+    }
+    delete contentViewController_;
+    contentViewController_ = controller;
+    if (controller == nullptr) {
+        return;
+    }
+    // Parented before the view is adopted, so it is destroyed before the view.
+    controller->setParent(this);
+    setCentralWidget(controller->view());
+    applySize(sizeHint());
+    resize(sizeHint());
+}
+
+void NativeWindow::applySize(const QSize& size) {
+    if (styleMask_.testFlag(Style::Resizable)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QFlags>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+
+namespace ui {
+
+class EngineViewController;
+
+// A top-level window created in two steps, like the windows an interface file describes:
+// construct, then initWithContentRect() once with the file's values, then awakeFromNib() once
+// the whole interface is loaded. Subclasses overriding either must call the base version.
+//
+// Frames are content rectangles in screen coordinates: the window manager's decorations
+// are outside them.
+class NativeWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Style : unsigned {
+        Borderless = 0,
+        Titled = 1U << 0,
+        Closable = 1U << 1,
+        Miniaturizable = 1U << 2,
+        Resizable = 1U << 3,
+    };
+    Q_DECLARE_FLAGS(StyleMask, Style)
+
+    // Qt always double-buffers its windows; buffered is the only backing there is.
+    enum class Backing { Buffered };
+
+    explicit NativeWindow(QWidget* parent = nullptr);
+    ~NativeWindow() override;
+
+    // Applies the style, sets the frame to contentRect and, unless defer is true, creates the
+    // platform window at once instead of when first shown.
+    virtual void initWithContentRect(const QRect& contentRect, StyleMask styleMask,
+                                     Backing backing, bool defer);
+
+    // Called once after the interface is loaded and before the window is first shown.
+    // The base marks the window awake and emits awoke().
+    virtual void awakeFromNib();
+
+    QRect frame() const { return geometry(); }
+    // With display true the window redraws at once rather than at the next paint event.
+    virtual void setFrame(const QRect& frame, bool display);
+
+    // Installs controller's view as the central widget, takes ownership of controller (deleting
+    // any earlier one) and resizes the window to fit the view's size hint.
+    virtual void setContentViewController(EngineViewController* controller);
+    EngineViewController* contentViewController() const { return contentViewController_; }
+
+    StyleMask styleMask() const { return styleMask_; }
+    Backing backing() const { return backing_; }
+    bool isDeferred() const { return deferred_; }
+    bool isAwake() const { return awake_; }
+
+signals:
+    void awoke();
+
+private:
+    void applySize(const QSize& size);
+
+    QPointer<EngineViewController> contentViewController_;
+    StyleMask styleMask_ = Style::Titled | Style::Closable | Style::Miniaturizable |
+                           Style::Resizable;
+    Backing backing_ = Backing::Buffered;
+    bool deferred_ = true;
+    bool awake_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(NativeWindow::StyleMask)
+
+} // namespace ui

@@ -1,0 +1,152 @@
+#include "navigator.h"
+
+#include "title_bar.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace ui {
+
+namespace {
+
+QPointer<Navigator> currentNavigator;
+bool animationsOn = true;
+
+constexpr int transitionMs = 200;
+constexpr int transitionLift = 24;
+
+} // namespace
+
+Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent) : QWidget(parent) {
+    currentNavigator = this;
+    setFocusPolicy(Qt::NoFocus);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr; bar && bar->standardBack())
+                back();
+        });
+    }
+    root->initState();
+    root->build();
+    entries_.push_back(std::move(root));
+    show(true);
+}
+
+Navigator::~Navigator() {
+    finishTransition();
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        (*it)->dispose();
+}
+
+Navigator* Navigator::current() { return currentNavigator; }
+
+void Navigator::setAnimated(bool animated) { animationsOn = animated; }
+
+void Navigator::push(std::unique_ptr<Screen> screen) {
+    finishTransition();
+    screen->initState();
+    screen->build();
+    entries_.push_back(std::move(screen));
+    show(true);
+}
+
+void Navigator::back() {
+    if (entries_.size() <= 1)
+        return;
+    finishTransition();
+    leavingScreen_ = std::move(entries_.back());
+    entries_.pop_back();
+    leavingScreen_->dispose();
+    show(false);
+}
+
+QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
+    PageContent content = screen.render();
+    auto* page = new QWidget(this);
+    page->setAutoFillBackground(true);
+    page->setFocusPolicy(Qt::ClickFocus);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (content.titleBar) {
+        if (canGoBack && content.titleBar->wantsStandardBack())
+            content.titleBar->showStandardBack(this, [this] { back(); });
+        layout->addWidget(content.titleBar);
+    }
+    if (content.body)
+        layout->addWidget(content.body, 1);
+    page->setGeometry(rect());
+    return page;
+}
+
+void Navigator::show(bool forward) {
+    QWidget* old = page_;
+    page_ = makePage(*entries_.back(), entries_.size() > 1);
+    page_->show();
+    page_->setFocus(Qt::OtherFocusReason);
+    if (!old) {
+        leavingScreen_.reset();
+        return;
+    }
+    old->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!animationsOn || !isVisible()) {
+        old->hide();
+        old->deleteLater();
+        leavingScreen_.reset();
+        return;
+    }
+    // Forward: the new page fades in and settles on top of the old one. Back: the old page
+    // fades out and sinks, uncovering the new one. Input goes to the new page at once.
+    leaving_ = old;
+    QWidget* moving = forward ? page_.data() : old;
+    if (!forward)
+        old->raise();
+    auto* effect = new QGraphicsOpacityEffect(moving);
+    moving->setGraphicsEffect(effect);
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(transitionMs);
+    animation->setStartValue(forward ? 0.0 : 1.0);
+    animation->setEndValue(forward ? 1.0 : 0.0);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animation, &QVariantAnimation::valueChanged, moving, [moving, effect](const QVariant& v) {
+        const double opacity = v.toDouble();
+        effect->setOpacity(opacity);
+        moving->move(0, static_cast<int>(transitionLift * (1.0 - opacity)));
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this] { finishTransition(); });
+    transition_ = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Navigator::finishTransition() {
+    if (transition_) {
+        QVariantAnimation* animation = transition_;
+        transition_ = nullptr;
+        animation->disconnect(this);
+        animation->stop();
+    }
+    if (page_) {
+        page_->setGraphicsEffect(nullptr);
+        page_->move(0, 0);
+    }
+    if (leaving_) {
+        leaving_->hide();
+        leaving_->deleteLater();
+        leaving_ = nullptr;
+    }
+    leavingScreen_.reset();
+}
+
+void Navigator::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QWidget* page : {page_.data(), leaving_.data()})
+        if (page)
+            page->resize(size());
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screen.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QVariantAnimation;
+
+namespace ui {
+
+// The navigation stack of full-window pages. Only the top page has widgets; a covered
+// screen keeps its state and last-build values and leaves the widget tree, so a move costs
+// the same at any depth. The stack starts with the root screen and never becomes empty.
+class Navigator : public QWidget {
+public:
+    Navigator(std::unique_ptr<Screen> root, QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator of the mounted app; nullptr when none is mounted.
+    static Navigator* current();
+
+    // Opens screen on top: initState, build, then its page is shown with a short
+    // transition while the page beneath leaves the widget tree.
+    void push(std::unique_ptr<Screen> screen);
+
+    // The standard back move: closes and disposes the top screen and uncovers the one
+    // beneath as it was last built. Does nothing when only the root is left.
+    void back();
+
+    std::size_t depth() const { return entries_.size(); }
+    Screen* top() const { return entries_.back().get(); }
+    Screen* at(std::size_t index) const { return entries_.at(index).get(); }
+
+    // The top page's widget (title bar and body).
+    QWidget* topPage() const { return page_; }
+
+    // Page transitions on or off (tests and benchmarks turn them off). On by default.
+    static void setAnimated(bool animated);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void show(bool forward);
+    QWidget* makePage(Screen& screen, bool canGoBack);
+    void finishTransition();
+
+    std::vector<std::unique_ptr<Screen>> entries_;
+    QPointer<QWidget> page_;
+    QPointer<QWidget> leaving_;
+    QPointer<QVariantAnimation> transition_;
+    // A screen closed by back() lives on until its page has left, so no handler of a page
+    // still on screen points at a destroyed screen.
+    std::unique_ptr<Screen> leavingScreen_;
+};
+
+// The one move between screens: a fresh T on top of the current stack.
+template <class T> void openFresh() {
+    if (Navigator* navigator = Navigator::current())
+        navigator->push(std::make_unique<T>());
+}
+
+} // namespace ui

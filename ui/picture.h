@@ -1,0 +1,28 @@
+#pragma once
+
+#include "picture_cache.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// An asset picture drawn at a fixed logical size, sharp at the screen's pixel ratio.
+// The alt text is its accessible name; a missing asset draws nothing.
+class Picture : public QWidget {
+public:
+    Picture(const QString& path, QSize size, Fit fit, const QString& altText = {},
+            QWidget* parent = nullptr);
+
+    QString path() const { return path_; }
+    QSize sizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString path_;
+    QSize size_;
+    Fit fit_;
+};
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+class TitleBar;
+
+// What a screen's render() hands to the navigator: an optional title bar and the body below
+// it. Both are new, parentless widgets that the navigator takes over.
+struct PageContent {
+    TitleBar* titleBar = nullptr;
+    QWidget* body = nullptr;
+};
+
+// A screen of the game. The navigator drives it through a fixed lifecycle:
+//   initState()  once, when the screen is created, before anything else;
+//   build()      reads the game state into the screen's own plain values (its last build);
+//   render()     makes widgets from those values only, never from the game state, and may
+//                run many times per build: each time the screen is uncovered its widgets
+//                are made again, so a covered screen costs only its values;
+//   dispose()    once, when the screen is closed for good.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual void initState() {}
+    virtual void build() = 0;
+    virtual PageContent render() = 0;
+    virtual void dispose() {}
+};
+
+} // namespace ui

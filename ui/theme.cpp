@@ -1,0 +1,86 @@
+#include "theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace ui {
+
+namespace {
+
+ThemeSettings& active() {
+    static ThemeSettings settings;
+    return settings;
+}
+
+QString css(const QColor& color) { return color.name(QColor::HexArgb); }
+
+QString styleRules(const ThemeSettings& s) {
+    const Swatch& w = s.swatch;
+    return QStringLiteral(R"(
+#titleBar { background: %1; border-bottom: 1px solid rgba(0,0,0,0.08); }
+#titleText { color: %2; }
+QToolButton#leadingControl, QToolButton#iconButton { border: none; border-radius: 24px; background: transparent; }
+QToolButton#leadingControl:hover, QToolButton#iconButton:hover { background: rgba(0,0,0,0.06); }
+QToolButton#leadingControl:pressed, QToolButton#iconButton:pressed { background: rgba(0,0,0,0.12); }
+QToolButton#leadingControl:focus, QToolButton#iconButton:focus { border: 2px solid %3; }
+QPushButton[kind="text"] { background: transparent; color: %4; border: 2px solid transparent; border-radius: 8px; padding: 6px 12px; }
+QPushButton[kind="text"]:hover { background: %5; }
+QPushButton[kind="text"]:pressed { background: %6; }
+QPushButton[kind="text"]:focus { border-color: %3; background: %5; }
+QPushButton[kind="raised"] { background: %3; color: white; border: 2px solid %3; border-radius: 8px; padding: 10px 28px; }
+QPushButton[kind="raised"]:hover { background: %7; border-color: %7; }
+QPushButton[kind="raised"]:pressed { background: %8; }
+QPushButton[kind="raised"]:focus { border-color: %8; }
+QFrame#card { background: white; border: 1px solid rgba(0,0,0,0.08); border-radius: 12px; }
+QFrame#framedBox { background: white; border: 1px solid rgba(0,0,0,0.35); border-radius: 4px; }
+QLineEdit { background: rgba(255,255,255,0.92); color: #1c1b1f; border: 1px solid rgba(0,0,0,0.45); border-radius: 6px; padding: 8px 10px; selection-background-color: %9; }
+QLineEdit:focus { border: 2px solid %3; padding: 7px 9px; }
+QLabel#fieldLabel { color: white; }
+)")
+        .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)), css(w.shade(50)),
+             css(w.shade(100)), css(w.shade(700)), css(w.shade(900)), css(w.shade(200)));
+}
+
+} // namespace
+
+Swatch Swatch::lightBlue() {
+    return {{QColor(0xE1F5FE), QColor(0xB3E5FC), QColor(0x81D4FA), QColor(0x4FC3F7),
+             QColor(0x29B6F6), QColor(0x03A9F4), QColor(0x039BE5), QColor(0x0288D1),
+             QColor(0x0277BD), QColor(0x01579B)}};
+}
+
+void Theme::apply(const ThemeSettings& settings) {
+    active() = settings;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    app->setStyle(QStyleFactory::create("Fusion"));
+    QFont font(settings.fontFamily);
+    font.setPixelSize(14);
+    app->setFont(font);
+
+    QPalette palette;
+    const Swatch& w = settings.swatch;
+    palette.setColor(QPalette::Window, QColor(0xFAFAFA));
+    palette.setColor(QPalette::WindowText, QColor(0x1C1B1F));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, QColor(0x1C1B1F));
+    palette.setColor(QPalette::Button, w.primary());
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, w.primary());
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, w.shade(800));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x79747E));
+    app->setPalette(palette);
+    app->setStyleSheet(styleRules(settings));
+}
+
+const ThemeSettings& Theme::settings() { return active(); }
+
+QColor Theme::onTitleBar() { return QColor(0x2B2118); }
+
+QColor Theme::accentText() { return active().swatch.shade(800); }
+
+} // namespace ui

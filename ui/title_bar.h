@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace ui {
+
+// A screen's title bar: a bold title, an optional leading control and trailing actions,
+// on the application's title-bar colour.
+class TitleBar : public QWidget {
+public:
+    explicit TitleBar(const QString& title, QWidget* parent = nullptr);
+
+    // Puts a frameless tappable chevron, named "Back", in the leading place. A bar with its
+    // own leading control never shows the standard back control.
+    void setLeadingChevron(std::function<void()> onTap);
+
+    // Adds a control at the trailing end, after any added before.
+    void addTrailingAction(QWidget* action);
+
+    bool wantsStandardBack() const { return !hasOwnLeading_; }
+
+    // Shows the standard back control ("Back") in the leading place; the navigator calls
+    // this when a screen lies below.
+    void showStandardBack(QObject* context, std::function<void()> onBack);
+
+    // The standard back control, or nullptr when it is not shown.
+    QWidget* standardBack() const { return standardBack_; }
+
+    QString title() const;
+
+private:
+    QWidget* makeLeadingButton(const QIcon& icon, std::function<void()> onTap, QObject* context);
+
+    QHBoxLayout* layout_;
+    QLabel* title_;
+    QWidget* standardBack_ = nullptr;
+    bool hasOwnLeading_ = false;
+};
+
+} // namespace ui
