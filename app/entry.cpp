@@ -1,7 +1,24 @@
-#include "data.h"
+#include "main.h"
+
+#include <QFontDatabase>
+#include <QtDebug>
+
+namespace {
+
+// The font ships inside this library; it is registered before the first screen is built.
+void registerFonts() {
+    for (const char* file :
+         {":/assets/fonts/Origami-Regular.ttf", ":/assets/fonts/Origami-Bold.ttf"}) {
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qWarning("Cannot register font %s", file);
+    }
+}
+
+} // namespace
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
-    data();
+    registerFonts();
+    fernquill::main();
     return 0;
 }

@@ -12,7 +12,9 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) { currentEngine = this; }
+Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
+    currentEngine = this;
+}
 
 Engine::~Engine() {
     delete navigator_.data();
@@ -20,7 +22,9 @@ Engine::~Engine() {
         currentEngine = previous_;
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+    return currentEngine;
+}
 
 void Engine::mount(std::unique_ptr<AppRoot> root) {
     delete navigator_.data();

@@ -11,7 +11,6 @@ namespace ui {
 
 class AppRoot;
 
-
 // Runs one game inside one view: runApp() mounts the game's application root into the
 // engine created last, which applies the root's theme and shows its first screen.
 class Engine {

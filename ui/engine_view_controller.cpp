@@ -20,8 +20,7 @@ EngineViewController::EngineViewController() {
         }
     }
     error_ = QStringLiteral("cannot find the game library %1; looked for %2")
-                 .arg(QLatin1String(kGameLibraryFileName),
-                      candidates.join(QStringLiteral(", ")));
+                 .arg(QLatin1String(kGameLibraryFileName), candidates.join(QStringLiteral(", ")));
 }
 
 EngineViewController::EngineViewController(const QString& gameLibraryPath) {

@@ -55,8 +55,8 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         return nullptr;
     }
     if (top == nullptr) {
-        return fail(QStringLiteral("the interface file %1 is invalid: %2")
-                        .arg(fileName, errorString()));
+        return fail(
+            QStringLiteral("the interface file %1 is invalid: %2").arg(fileName, errorString()));
     }
     auto* window = qobject_cast<NativeWindow*>(top.get());
     if (window == nullptr) {
@@ -123,8 +123,7 @@ QWidget* InterfaceLoader::createWidget(const QString& className, QWidget* parent
     }
     QWidget* widget = QUiLoader::createWidget(className, parent, name);
     if (widget == nullptr) {
-        fail(QStringLiteral("unknown class %1 in the interface file %2")
-                 .arg(className, fileName_));
+        fail(QStringLiteral("unknown class %1 in the interface file %2").arg(className, fileName_));
     }
     return widget;
 }

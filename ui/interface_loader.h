@@ -32,8 +32,7 @@ public:
 
     QString errorMessage() const { return error_; }
 
-    QWidget* createWidget(const QString& className, QWidget* parent,
-                          const QString& name) override;
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override;
 
 private:
     std::unique_ptr<NativeWindow> fail(const QString& message);

@@ -50,9 +50,8 @@ QByteArray MethodCodec::encodeSuccess(const QJsonValue& value) {
 }
 
 QByteArray MethodCodec::encodeError(const QString& code, const QString& message) {
-    return compact({{QStringLiteral("error"),
-                     QJsonObject{{QStringLiteral("code"), code},
-                                 {QStringLiteral("message"), message}}}});
+    return compact({{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), code},
+                                                          {QStringLiteral("message"), message}}}});
 }
 
 QByteArray MethodCodec::encodeNotImplemented() {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine_view_controller.h"
+
 #include <QFlags>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 
 namespace ui {
-
-class EngineViewController;
 
 // A top-level window created in two steps, like the windows an interface file describes:
 // construct, then initWithContentRect() once with the file's values, then awakeFromNib() once
@@ -35,8 +35,8 @@ public:
 
     // Applies the style, sets the frame to contentRect and, unless defer is true, creates the
     // platform window at once instead of when first shown.
-    virtual void initWithContentRect(const QRect& contentRect, StyleMask styleMask,
-                                     Backing backing, bool defer);
+    virtual void initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
+                                     bool defer);
 
     // Called once after the interface is loaded and before the window is first shown.
     // The base marks the window awake and emits awoke().
@@ -63,8 +63,8 @@ private:
     void applySize(const QSize& size);
 
     QPointer<EngineViewController> contentViewController_;
-    StyleMask styleMask_ = Style::Titled | Style::Closable | Style::Miniaturizable |
-                           Style::Resizable;
+    StyleMask styleMask_ =
+        StyleMask(Style::Titled) | Style::Closable | Style::Miniaturizable | Style::Resizable;
     Backing backing_ = Backing::Buffered;
     bool deferred_ = true;
     bool awake_ = false;

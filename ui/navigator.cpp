@@ -23,11 +23,13 @@ constexpr int transitionLift = 24;
 Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent) : QWidget(parent) {
     currentNavigator = this;
     setFocusPolicy(Qt::NoFocus);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
-            if (auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr; bar && bar->standardBack())
+            if (auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr;
+                bar && bar->standardBack())
                 back();
         });
     }
@@ -43,9 +45,13 @@ Navigator::~Navigator() {
         (*it)->dispose();
 }
 
-Navigator* Navigator::current() { return currentNavigator; }
+Navigator* Navigator::current() {
+    return currentNavigator;
+}
 
-void Navigator::setAnimated(bool animated) { animationsOn = animated; }
+void Navigator::setAnimated(bool animated) {
+    animationsOn = animated;
+}
 
 void Navigator::push(std::unique_ptr<Screen> screen) {
     finishTransition();
@@ -113,11 +119,12 @@ void Navigator::show(bool forward) {
     animation->setStartValue(forward ? 0.0 : 1.0);
     animation->setEndValue(forward ? 1.0 : 0.0);
     animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QVariantAnimation::valueChanged, moving, [moving, effect](const QVariant& v) {
-        const double opacity = v.toDouble();
-        effect->setOpacity(opacity);
-        moving->move(0, static_cast<int>(transitionLift * (1.0 - opacity)));
-    });
+    connect(animation, &QVariantAnimation::valueChanged, moving,
+            [moving, effect](const QVariant& v) {
+                const double opacity = v.toDouble();
+                effect->setOpacity(opacity);
+                moving->move(0, static_cast<int>(transitionLift * (1.0 - opacity)));
+            });
     connect(animation, &QVariantAnimation::finished, this, [this] { finishTransition(); });
     transition_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

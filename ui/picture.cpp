@@ -17,7 +17,8 @@ void Picture::paintEvent(QPaintEvent*) {
         return;
     const QSizeF shown = pixmap.deviceIndependentSize();
     QPainter painter(this);
-    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), pixmap);
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                       pixmap);
 }
 
 } // namespace ui

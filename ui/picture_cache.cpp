@@ -65,16 +65,19 @@ QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRa
     if (!source.isNull()) {
         const QSize device = (QSizeF(box) * pixelRatio).toSize();
         if (fit == Fit::cover) {
-            QImage fill = source.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            QImage fill =
+                source.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
             const QPoint offset((fill.width() - device.width()) / 2,
                                 (fill.height() - device.height()) / 2);
             result = QPixmap::fromImage(fill.copy(QRect(offset, device)));
         } else {
-            result = QPixmap::fromImage(source.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            result = QPixmap::fromImage(
+                source.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         }
         result.setDevicePixelRatio(pixelRatio);
     }
-    const qsizetype kib = std::max<qsizetype>(1, qsizetype(result.width()) * result.height() * 4 / 1024);
+    const qsizetype kib =
+        std::max<qsizetype>(1, qsizetype(result.width()) * result.height() * 4 / 1024);
     scaled().insert(key, new QPixmap(result), kib);
     return result;
 }

@@ -19,10 +19,13 @@ RippleBand::RippleBand(const QString& path, QSize pictureSize, Fit fit, const QS
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(name);
     setText(name);
-    connect(this, &QAbstractButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
+    connect(this, &QAbstractButton::clicked, context,
+            [onPress = std::move(onPress)] { onPress(); });
 }
 
-QSize RippleBand::sizeHint() const { return pictureSize_; }
+QSize RippleBand::sizeHint() const {
+    return pictureSize_;
+}
 
 void RippleBand::startRipple(QPointF centre) {
     rippleCentre_ = centre;
@@ -69,7 +72,8 @@ void RippleBand::paintEvent(QPaintEvent*) {
     const QPixmap pixmap = PictureCache::get(path_, pictureSize_, fit_, devicePixelRatioF());
     if (!pixmap.isNull()) {
         const QSizeF shown = pixmap.deviceIndependentSize();
-        painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), pixmap);
+        painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                           pixmap);
     }
     if (rippleProgress_ >= 0) {
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),

@@ -36,7 +36,8 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     setFocusProxy(edit_);
 
     // The text lives in the screen's state; the screen outlives every widget made for it.
-    connect(edit_, &QLineEdit::textChanged, this, [&state](const QString& text) { state.text = text; });
+    connect(edit_, &QLineEdit::textChanged, this,
+            [&state](const QString& text) { state.text = text; });
     connect(edit_, &QLineEdit::textChanged, this, [this] { updateHint(); });
 }
 

@@ -14,7 +14,9 @@ ThemeSettings& active() {
     return settings;
 }
 
-QString css(const QColor& color) { return color.name(QColor::HexArgb); }
+QString css(const QColor& color) {
+    return color.name(QColor::HexArgb);
+}
 
 QString styleRules(const ThemeSettings& s) {
     const Swatch& w = s.swatch;
@@ -29,6 +31,8 @@ QPushButton[kind="text"] { background: transparent; color: %4; border: 2px solid
 QPushButton[kind="text"]:hover { background: %5; }
 QPushButton[kind="text"]:pressed { background: %6; }
 QPushButton[kind="text"]:focus { border-color: %3; background: %5; }
+QPushButton[kind="text"][onDark="true"] { color: %10; }
+QPushButton[kind="text"][onDark="true"]:hover, QPushButton[kind="text"][onDark="true"]:focus { background: rgba(255,255,255,0.14); border-color: %10; }
 QPushButton[kind="raised"] { background: %3; color: white; border: 2px solid %3; border-radius: 8px; padding: 10px 28px; }
 QPushButton[kind="raised"]:hover { background: %7; border-color: %7; }
 QPushButton[kind="raised"]:pressed { background: %8; }
@@ -39,8 +43,9 @@ QLineEdit { background: rgba(255,255,255,0.92); color: #1c1b1f; border: 1px soli
 QLineEdit:focus { border: 2px solid %3; padding: 7px 9px; }
 QLabel#fieldLabel { color: white; }
 )")
-        .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)), css(w.shade(50)),
-             css(w.shade(100)), css(w.shade(700)), css(w.shade(900)), css(w.shade(200)));
+        .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)),
+             css(w.shade(50)), css(w.shade(100)), css(w.shade(700)), css(w.shade(900)),
+             css(w.shade(200)), css(w.shade(100)));
 }
 
 } // namespace
@@ -77,10 +82,16 @@ void Theme::apply(const ThemeSettings& settings) {
     app->setStyleSheet(styleRules(settings));
 }
 
-const ThemeSettings& Theme::settings() { return active(); }
+const ThemeSettings& Theme::settings() {
+    return active();
+}
 
-QColor Theme::onTitleBar() { return QColor(0x2B2118); }
+QColor Theme::onTitleBar() {
+    return QColor(0x2B2118);
+}
 
-QColor Theme::accentText() { return active().swatch.shade(800); }
+QColor Theme::accentText() {
+    return active().swatch.shade(800);
+}
 
 } // namespace ui

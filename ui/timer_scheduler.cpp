@@ -24,7 +24,8 @@ void TimerScheduler::setClock(std::function<Clock::time_point()> now) {
     arm();
 }
 
-TimerScheduler::Id TimerScheduler::add(std::chrono::microseconds period, std::function<void()> tick) {
+TimerScheduler::Id TimerScheduler::add(std::chrono::microseconds period,
+                                       std::function<void()> tick) {
     const Id id = nextId_++;
     auto place = queue_.emplace(now() + period, id);
     timers_.emplace(id, Timer{period, place, std::move(tick)});

@@ -28,7 +28,9 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     layout_->addWidget(title_, 1);
 }
 
-QString TitleBar::title() const { return title_->text(); }
+QString TitleBar::title() const {
+    return title_->text();
+}
 
 QWidget* TitleBar::makeLeadingButton(const QIcon& icon, std::function<void()> onTap,
                                      QObject* context) {
@@ -51,16 +53,18 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, std::function<void()> on
 
 void TitleBar::setLeadingChevron(std::function<void()> onTap) {
     hasOwnLeading_ = true;
-    QWidget* chevron = makeLeadingButton(Icons::chevron(Theme::onTitleBar()), std::move(onTap), this);
-    chevron->setObjectName("chevron");
+    makeLeadingButton(Icons::chevron(Theme::onTitleBar()), std::move(onTap), this);
 }
 
 void TitleBar::showStandardBack(QObject* context, std::function<void()> onBack) {
     if (hasOwnLeading_ || standardBack_)
         return;
-    standardBack_ = makeLeadingButton(Icons::backArrow(Theme::onTitleBar()), std::move(onBack), context);
+    standardBack_ =
+        makeLeadingButton(Icons::backArrow(Theme::onTitleBar()), std::move(onBack), context);
 }
 
-void TitleBar::addTrailingAction(QWidget* action) { layout_->addWidget(action); }
+void TitleBar::addTrailingAction(QWidget* action) {
+    layout_->addWidget(action);
+}
 
 } // namespace ui

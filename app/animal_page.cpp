@@ -1,0 +1,109 @@
+#include "animal_page.h"
+
+#include "animal_image.h"
+#include "button.h"
+#include "card.h"
+#include "data.h"
+#include "framed_box.h"
+#include "icon_button.h"
+#include "icons.h"
+#include "navigator.h"
+#include "picture.h"
+#include "questions_page.h"
+#include "shop_page.h"
+#include "task_page.h"
+#include "text.h"
+#include "theme.h"
+#include "title_bar.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+void AnimalPage::initState() {
+    timer_.start(decayPeriod, [] { data().updateHappy(); });
+}
+
+void AnimalPage::dispose() {
+    timer_.cancel();
+}
+
+std::string AnimalPage::happinessBar(std::int64_t happiness) {
+    std::string bar;
+    for (std::int64_t counter = 0; counter < happiness; counter += 5)
+        bar += '|';
+    return bar;
+}
+
+std::string AnimalPage::altText(const std::string& imagePath) {
+    std::string text = "Patches the fox";
+    for (const char* mood : {"sad", "neutral", "happy"})
+        if (imagePath.find(std::string("/") + mood + "-fox") != std::string::npos)
+            text += std::string(", ") + mood;
+    const std::pair<const char*, const char*> items[] = {
+        {"-tophat", "top hat"}, {"-shoes", "shoes"}, {"-birth-hat", "birthday hat"}};
+    for (const auto& [suffix, item] : items)
+        if (imagePath.find(suffix) != std::string::npos)
+            text += std::string(", wearing the ") + item;
+    return text;
+}
+
+void AnimalPage::build() {
+    view_.coins = std::to_string(Data::coins);
+    animalImage().refreshImage();
+    animalImage().petDescription();
+    view_.imagePath = Data::imagePath;
+    view_.description = Data::description;
+    view_.happiness = Data::happiness;
+    view_.bar = happinessBar(Data::happiness);
+}
+
+ui::PageContent AnimalPage::render() {
+    auto* bar = new ui::TitleBar("Fernquill");
+    bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ", bar,
+                                              [] { ui::openFresh<QuestionsPage>(); }));
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(12);
+
+    auto* moves = new QHBoxLayout;
+    auto* tasks =
+        new ui::Button(ui::Button::Kind::text, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
+    auto* shop =
+        new ui::Button(ui::Button::Kind::text, "Shop", body, [] { ui::openFresh<ShopPage>(); });
+    tasks->setTextSize(18);
+    shop->setTextSize(18);
+    moves->addWidget(tasks);
+    moves->addStretch(1);
+    moves->addWidget(shop);
+    column->addLayout(moves);
+
+    auto* picture =
+        new ui::Picture(QString::fromStdString(view_.imagePath), QSize(250, 250), ui::Fit::contain,
+                        QString::fromStdString(altText(view_.imagePath)));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(8);
+    auto* name = new ui::FramedBox("Patches", 18);
+    name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    boxes->addWidget(name);
+    boxes->addWidget(new ui::FramedBox(QString::fromStdString(view_.description), 15), 1);
+    column->addLayout(boxes);
+
+    auto* coins = new ui::Card;
+    coins->content()->addWidget(
+        new ui::Text("Coins: " + QString::fromStdString(view_.coins), {.pixels = 16}));
+    column->addWidget(coins);
+
+    auto* happiness = new ui::Card;
+    auto* line = new ui::Text("Happiness: " + QString::fromStdString(view_.bar), {.pixels = 16});
+    line->setAccessibleName("Happiness");
+    line->setAccessibleDescription(QString::number(view_.happiness) + " out of 100");
+    happiness->content()->addWidget(line);
+    column->addWidget(happiness);
+    column->addStretch(1);
+
+    return {bar, body};
+}

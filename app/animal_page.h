@@ -1,0 +1,41 @@
+#pragma once
+
+#include "periodic_timer.h"
+#include "screen.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+// The pet (home) screen. Each instance runs its own decay timer from creation to disposal:
+// every period, one decay step of happiness and nothing else (no redraw).
+class AnimalPage : public ui::Screen {
+public:
+    static constexpr std::chrono::microseconds decayPeriod{300'000'000};
+
+    // What the last build read from the game state.
+    struct View {
+        std::string coins;       // decimal digits
+        std::string imagePath;   // as refreshImage left it
+        std::string description; // as petDescription left it
+        std::string bar;         // one "|" per started 5 points of happiness
+        std::int64_t happiness = 0;
+    };
+
+    void initState() override;
+    void build() override;
+    ui::PageContent render() override;
+    void dispose() override;
+
+    const View& view() const { return view_; }
+    bool timerActive() const { return timer_.isActive(); }
+
+    // "|" for each started 5 points: none at 0 or below, 1 for 1..5, 20 for 96..100.
+    static std::string happinessBar(std::int64_t happiness);
+    // "Patches the fox, <mood>[, wearing the <item>]" for a pet picture path.
+    static std::string altText(const std::string& imagePath);
+
+private:
+    ui::PeriodicTimer timer_;
+    View view_;
+};

@@ -1,0 +1,16 @@
+#include "form_layout.h"
+
+#include "text.h"
+
+#include <QVBoxLayout>
+
+QVBoxLayout* formColumn(QWidget* content) {
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(28, 28, 28, 20);
+    column->setSpacing(16);
+    return column;
+}
+
+ui::Text* formHeading(const QString& text) {
+    return new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
+}

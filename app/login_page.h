@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screen.h"
+#include "text_field.h"
+
+// The first screen and root of the stack: a form nobody reads, "Login" into the game and a
+// way to the sign-up screen. Typed text stays while the screen is covered.
+class LoginPage : public ui::Screen {
+public:
+    void build() override {}
+    ui::PageContent render() override;
+
+private:
+    ui::FieldState email_;
+    ui::FieldState password_;
+};

@@ -1,0 +1,46 @@
+#include "questions_page.h"
+
+#include "backdrop.h"
+#include "clip.h"
+#include "paragraph.h"
+#include "picture.h"
+#include "title_bar.h"
+
+#include <QVBoxLayout>
+
+ui::PageContent QuestionsPage::render() {
+    struct Line {
+        QString text;
+        int pixels;
+    };
+    const Line lines[] = {
+        {"FAQs\n", 28},
+        {"How does this app work?\n", 18},
+        {"This app works by allowing you to complete selfcare tasks that allow you to keep your "
+         "'pet' happy. With these points ,you also have the ability to buy costume items for "
+         "your pet that allow you to customize the way your pet looks to your  heart's content. "
+         "Enjoy! \n\n",
+         13},
+        {"Who are we?\n", 18},
+        {"Our names are: Wren Ashdown, Tobias Fell, Mira Quillon\n\n", 13},
+        {"Course: GAME 1010\n", 18},
+    };
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(0);
+    column->addWidget(
+        new ui::Picture("assets/images/logo.png", QSize(150, 150), ui::Fit::contain, "Fernquill"),
+        0, Qt::AlignHCenter);
+    for (const Line& line : lines)
+        column->addWidget(new ui::Paragraph(
+            line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white}));
+    column->addStretch(1);
+
+    auto* backdrop = new ui::Backdrop("assets/images/Background.png");
+    auto* layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ui::Clip(content));
+    return {new ui::TitleBar("Fernquill - FAQs"), backdrop};
+}

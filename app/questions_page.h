@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screen.h"
+
+// The fixed page of frequently asked questions. Reads no game state.
+class QuestionsPage : public ui::Screen {
+public:
+    void build() override {}
+    ui::PageContent render() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screen.h"
+
+#include <string>
+
+// The shop: the coin balance, a note, and a band per item; a tap on a band buys or wears
+// the item and, when that worked, opens a fresh shop showing the new balance.
+class ShopPage : public ui::Screen {
+public:
+    void build() override;
+    ui::PageContent render() override;
+
+    const std::string& coins() const { return coins_; }
+
+private:
+    std::string coins_;
+};

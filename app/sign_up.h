@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screen.h"
+#include "text_field.h"
+
+// The sign-up screen: a form nobody reads and "Sign Up" into the game. Typed text stays
+// while the screen is covered and goes with the screen.
+class SignupPage : public ui::Screen {
+public:
+    void build() override {}
+    ui::PageContent render() override;
+
+private:
+    ui::FieldState name_;
+    ui::FieldState email_;
+    ui::FieldState password_;
+};

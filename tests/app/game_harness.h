@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine.h"
+#include "navigator.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The game running in a window of its own, as the host would run it, with the state of the
+// model back at its launch values.
+class GameHarness {
+public:
+    explicit GameHarness(QSize size = QSize(480, 860));
+    ~GameHarness();
+
+    ui::Navigator& navigator() const { return *ui::Navigator::current(); }
+    QWidget& window() { return window_; }
+    QWidget* page() const { return navigator().topPage(); }
+
+    template <class T> T* top() const { return dynamic_cast<T*>(navigator().top()); }
+
+    // Clicks the first visible button on the top page whose accessible name is name.
+    // Returns false when there is none.
+    bool press(const QString& name);
+
+private:
+    QWidget window_;
+    std::unique_ptr<ui::Engine> engine_;
+};

@@ -1,0 +1,54 @@
+// Renders every screen of the game to a PNG, for looking at them as a player would.
+// Usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]
+#include "animal_page.h"
+#include "data.h"
+#include "game_harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    const QDir out(argv[1]);
+    QSize size(480, 860);
+    if (argc > 2) {
+        const QStringList parts = QString(argv[2]).split('x');
+        size = QSize(parts.value(0).toInt(), parts.value(1).toInt());
+    }
+    GameHarness game(size);
+    int failures = 0;
+    auto shot = [&](const char* name) {
+        QTest::qWait(30);
+        const QString file = out.filePath(QString(name) + ".png");
+        if (!game.window().grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
+    };
+    shot("1-login");
+    game.press("Don't have an account?");
+    shot("2-sign-up");
+    game.navigator().back();
+    game.press("Login");
+    shot("3-pet");
+    game.press("Tasks");
+    shot("4-tasks");
+    Data::coins = 1234;
+    Data::happiness = 80;
+    game.press("Back");
+    game.press("Shop");
+    shot("5-shop");
+    game.press("Top Hat - Cost: 150pts");
+    game.press("Back");
+    shot("6-pet-happy-tophat");
+    game.press("FAQ");
+    shot("7-faq");
+    return failures == 0 ? 0 : 1;
+}
