@@ -4,7 +4,9 @@
 #include "native_window.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -37,6 +39,48 @@ std::optional<NativeWindow::StyleMask> parseStyleMask(const QString& text) {
     return mask;
 }
 
+// The geometry property of the top-level widget. QUiLoader only takes its size, but the
+// position is part of the window's frame too.
+std::optional<QRect> topLevelFrame(const QByteArray& document) {
+    QXmlStreamReader xml(document);
+    int depth = 0;
+    int widgetDepth = 0;
+    int geometryDepth = 0;
+    QRect frame;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            if (depth == geometryDepth) {
+                return frame;
+            }
+            --depth;
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (widgetDepth == 0 && xml.name() == QLatin1String("widget")) {
+                widgetDepth = depth;
+            } else if (widgetDepth > 0 && depth == widgetDepth + 1 &&
+                       xml.name() == QLatin1String("property") &&
+                       xml.attributes().value(QLatin1String("name")) == QLatin1String("geometry")) {
+                geometryDepth = depth;
+            } else if (geometryDepth > 0 && depth == geometryDepth + 2) {
+                const QString field = xml.name().toString();
+                const int value = xml.readElementText().toInt();
+                --depth; // readElementText() consumed the end element
+                if (field == QLatin1String("x")) {
+                    frame.moveLeft(value);
+                } else if (field == QLatin1String("y")) {
+                    frame.moveTop(value);
+                } else if (field == QLatin1String("width")) {
+                    frame.setWidth(value);
+                } else if (field == QLatin1String("height")) {
+                    frame.setHeight(value);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 InterfaceLoader::InterfaceLoader(const ClassRegistry& registry) : registry_(registry) {}
@@ -50,7 +94,11 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         return fail(QStringLiteral("cannot open the interface file %1: %2")
                         .arg(fileName, file.errorString()));
     }
-    std::unique_ptr<QWidget> top(load(&file));
+    const QByteArray document = file.readAll();
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> top(load(&buffer));
     if (!error_.isEmpty()) {
         return nullptr;
     }
@@ -96,8 +144,8 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         }
     }
 
-    result->initWithContentRect(result->geometry(), styleMask, NativeWindow::Backing::Buffered,
-                                defer);
+    const QRect contentRect = topLevelFrame(document).value_or(result->geometry());
+    result->initWithContentRect(contentRect, styleMask, NativeWindow::Backing::Buffered, defer);
     return result;
 }
 

@@ -13,6 +13,8 @@ NativeWindow::~NativeWindow() {
 
 void NativeWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask,
                                        Backing backing, bool defer) {
+    // contentRect may be this window's own geometry(), which setWindowFlags() resets.
+    const QRect frame = contentRect;
     styleMask_ = styleMask;
     backing_ = backing;
     deferred_ = defer;
@@ -33,7 +35,7 @@ void NativeWindow::initWithContentRect(const QRect& contentRect, StyleMask style
         flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
-    setFrame(contentRect, false);
+    setFrame(frame, false);
     if (!defer) {
         create();
     }
