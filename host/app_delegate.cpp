@@ -1,0 +1,5 @@
+#include "app_delegate.h"
+
+bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed(QApplication*) {
+    return true;
+}

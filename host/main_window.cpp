@@ -1,0 +1,21 @@
+#include "main_window.h"
+
+#include "engine_view_controller.h"
+#include "generated_plugin_registrant.h"
+
+void MainWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
+                                     bool defer) {
+    NativeWindow::initWithContentRect(contentRect, styleMask, backing, defer);
+}
+
+void MainWindow::awakeFromNib() {
+    auto* viewController = new ui::EngineViewController;
+    const QRect windowFrame = frame();
+    // Installing the controller resizes the window to the view; the file's frame wins.
+    setContentViewController(viewController);
+    setFrame(windowFrame, true);
+
+    RegisterGeneratedPlugins(viewController);
+
+    NativeWindow::awakeFromNib();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "native_window.h"
+
+// The game's window: hosts the engine running the game and the host's plug-ins. It keeps the
+// frame the interface file gives, whatever size the engine's view asks for.
+class MainWindow : public ui::NativeWindow {
+    Q_OBJECT
+public:
+    using NativeWindow::NativeWindow;
+
+    void initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
+                             bool defer) override;
+    void awakeFromNib() override;
+};
