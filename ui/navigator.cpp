@@ -73,6 +73,7 @@ void Navigator::back() {
 
 QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     PageContent content = screen.render();
+    backShown_ = false;
     auto* page = new QWidget(this);
     page->setAutoFillBackground(true);
     page->setFocusPolicy(Qt::ClickFocus);
@@ -80,8 +81,10 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (content.titleBar) {
-        if (canGoBack && content.titleBar->wantsStandardBack())
+        if (canGoBack && content.titleBar->wantsStandardBack()) {
             content.titleBar->showStandardBack(this, [this] { back(); });
+            backShown_ = true;
+        }
         layout->addWidget(content.titleBar);
     }
     if (content.body)

@@ -50,6 +50,7 @@ private:
     void finishTransition();
 
     std::vector<std::unique_ptr<Screen>> entries_;
+    bool backShown_ = false; // the top page shows the standard back control
     QPointer<QWidget> page_;
     QPointer<QWidget> leaving_;
     QPointer<QVariantAnimation> transition_;

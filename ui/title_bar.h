@@ -12,6 +12,8 @@ namespace ui {
 // A screen's title bar: a bold title, an optional leading control and trailing actions,
 // on the application's title-bar colour.
 class TitleBar : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TitleBar(const QString& title, QWidget* parent = nullptr);
 

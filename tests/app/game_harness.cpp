@@ -19,6 +19,9 @@ GameHarness::GameHarness(QSize size) {
     engine_ = std::make_unique<ui::Engine>(&window_);
     fernquill_entry();
     window_.show();
+    window_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window_))
+        qWarning("the game window did not become active");
 }
 
 GameHarness::~GameHarness() {

@@ -1,0 +1,501 @@
+#include "TaskManager.h"
+#include "animal_page.h"
+#include "data.h"
+#include "game_harness.h"
+#include "login_page.h"
+#include "questions_page.h"
+#include "shop_page.h"
+#include "sign_up.h"
+#include "task_page.h"
+#include "timer_scheduler.h"
+#include "title_bar.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const char* kindOf(ui::Screen* screen) {
+    if (dynamic_cast<LoginPage*>(screen))
+        return "login";
+    if (dynamic_cast<SignupPage*>(screen))
+        return "sign-up";
+    if (dynamic_cast<AnimalPage*>(screen))
+        return "pet";
+    if (dynamic_cast<TaskPage*>(screen))
+        return "tasks";
+    if (dynamic_cast<ShopPage*>(screen))
+        return "shop";
+    if (dynamic_cast<QuestionsPage*>(screen))
+        return "faq";
+    return "?";
+}
+
+QStringList stack(const ui::Navigator& navigator) {
+    QStringList kinds;
+    for (std::size_t i = 0; i < navigator.depth(); ++i)
+        kinds << kindOf(navigator.at(i));
+    return kinds;
+}
+
+QStringList labelTexts(QWidget* page) {
+    QStringList texts;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    return texts;
+}
+
+QList<QLineEdit*> fields(QWidget* page) {
+    return page->findChildren<QLineEdit*>();
+}
+
+// Everything written to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A simulated clock for the decay timers, so a five-minute period passes at once.
+class FakeClock {
+public:
+    FakeClock() {
+        ui::TimerScheduler::instance().setClock([this] { return now_; });
+    }
+    ~FakeClock() { ui::TimerScheduler::instance().setClock(nullptr); }
+    void advance(std::chrono::microseconds by) {
+        now_ += by;
+        ui::TimerScheduler::instance().runDue();
+    }
+
+private:
+    ui::TimerScheduler::Clock::time_point now_{};
+};
+
+} // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launchShowsOnlyTheLoginScreen() {
+        GameHarness game;
+        QCOMPARE(stack(game.navigator()), QStringList{"login"});
+        QVERIFY(!game.page()->findChild<ui::TitleBar*>());
+        QVERIFY(!game.press("Back"));
+        QVERIFY(!taskManagerExists());
+    }
+
+    void moves_data() {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QStringList>("expected");
+        using L = QStringList;
+        QTest::newRow("login") << L{"Login"} << L{"login", "pet"};
+        QTest::newRow("sign-up") << L{"Don't have an account?"} << L{"login", "sign-up"};
+        QTest::newRow("sign up") << L{"Don't have an account?", "Sign Up"}
+                                 << L{"login", "sign-up", "pet"};
+        QTest::newRow("faq") << L{"Login", "FAQ"} << L{"login", "pet", "faq"};
+        QTest::newRow("tasks") << L{"Login", "Tasks"} << L{"login", "pet", "tasks"};
+        QTest::newRow("shop") << L{"Login", "Shop"} << L{"login", "pet", "shop"};
+        QTest::newRow("task back arrow")
+            << L{"Login", "Tasks", "Back"} << L{"login", "pet", "tasks", "pet"};
+        QTest::newRow("shop back arrow")
+            << L{"Login", "Shop", "Back"} << L{"login", "pet", "shop", "pet"};
+        QTest::newRow("complete") << L{"Login", "Tasks", "Complete"}
+                                  << L{"login", "pet", "tasks", "tasks"};
+        QTest::newRow("refresh") << L{"Login", "Tasks", "Refresh"}
+                                 << L{"login", "pet", "tasks", "tasks"};
+        QTest::newRow("standard back") << L{"Login", "FAQ", "Back"} << L{"login", "pet"};
+        QTest::newRow("back to root") << L{"Login", "Back"} << L{"login"};
+        QTest::newRow("unaffordable")
+            << L{"Login", "Shop", "Top Hat - Cost: 150pts"} << L{"login", "pet", "shop"};
+    }
+
+    void moves() {
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, expected);
+        GameHarness game;
+        for (const QString& name : presses)
+            QVERIFY2(game.press(name), qPrintable("no control named " + name));
+        QCOMPARE(stack(game.navigator()), expected);
+    }
+
+    void everyPetScreenRunsItsOwnTimer() {
+        FakeClock clock;
+        GameHarness game;
+        auto& scheduler = ui::TimerScheduler::instance();
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        QVERIFY(game.press("Back"));
+        QCOMPARE(game.navigator().depth(), 4u);
+        QCOMPARE(scheduler.size(), 2u);
+
+        clock.advance(std::chrono::seconds(299));
+        QCOMPARE(Data::happiness, 30);
+        clock.advance(std::chrono::seconds(1));
+        QCOMPARE(Data::happiness, 26); // two screens, two steps
+
+        // The standard back control closes the top pet screen and stops only its timer.
+        QVERIFY(game.press("Back"));
+        QCOMPARE(scheduler.size(), 1u);
+        clock.advance(AnimalPage::decayPeriod);
+        QCOMPARE(Data::happiness, 24);
+        clock.advance(AnimalPage::decayPeriod * 10);
+        QCOMPARE(Data::happiness, 4);
+    }
+
+    void aTickRedrawsNothing() {
+        FakeClock clock;
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        const QStringList before = labelTexts(game.page());
+        clock.advance(AnimalPage::decayPeriod * 3);
+        QCOMPARE(Data::happiness, 24);
+        QCOMPARE(labelTexts(game.page()), before);
+        QVERIFY(game.press("Tasks"));
+        QVERIFY(game.press("Back"));
+        QVERIFY(labelTexts(game.page()).contains("Happiness: |||||"));
+    }
+
+    void petScreenShowsTheStateAtItsBuild_data() {
+        QTest::addColumn<qint64>("happiness");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("-7") << qint64(-7) << ""
+                            << "assets/fox-images/sad-fox.png";
+        QTest::newRow("0") << qint64(0) << ""
+                           << "assets/fox-images/sad-fox.png";
+        QTest::newRow("1") << qint64(1) << "|"
+                           << "assets/fox-images/sad-fox.png";
+        QTest::newRow("5") << qint64(5) << "|"
+                           << "assets/fox-images/sad-fox.png";
+        QTest::newRow("6") << qint64(6) << "||"
+                           << "assets/fox-images/sad-fox.png";
+        QTest::newRow("30") << qint64(30) << "||||||"
+                            << "assets/fox-images/sad-fox.png";
+        QTest::newRow("50") << qint64(50) << "||||||||||"
+                            << "assets/fox-images/neutral-fox.png";
+        QTest::newRow("100") << qint64(100) << QString(20, '|')
+                             << "assets/fox-images/happy-fox.png";
+    }
+
+    void petScreenShowsTheStateAtItsBuild() {
+        QFETCH(qint64, happiness);
+        QFETCH(QString, bar);
+        QFETCH(QString, picture);
+        GameHarness game;
+        Data::happiness = happiness;
+        Data::coins = 321;
+        QVERIFY(game.press("Login"));
+        const QStringList texts = labelTexts(game.page());
+        QVERIFY2(texts.contains("Happiness: " + bar), qPrintable(texts.join(" / ")));
+        QVERIFY(texts.contains("Coins: 321"));
+        QVERIFY(texts.contains("Patches"));
+        QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath), picture);
+    }
+
+    void firstPetScreenIsSad() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        const QStringList texts = labelTexts(game.page());
+        QVERIFY(texts.contains(
+            "Patches is a sad fox right now. Maybe do some tasks to make him happier?"));
+        QVERIFY(texts.contains("Coins: 0"));
+        QVERIFY(texts.contains("Happiness: ||||||"));
+        QCOMPARE(game.top<AnimalPage>()->view().imagePath, "assets/fox-images/sad-fox.png");
+    }
+
+    void backUncoversAScreenAsItWasLastBuilt() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        const QStringList taskTexts = labelTexts(game.page());
+        const std::array<std::string, 5> cards = game.top<TaskPage>()->cards();
+        QVERIFY(game.press("Back")); // chevron: a fresh pet screen above the task screen
+        taskManager().refreshTask(0);
+        taskManager().completeTask(3);
+        QVERIFY(game.press("Back")); // the standard back control
+        QCOMPARE(stack(game.navigator()), (QStringList{"login", "pet", "tasks"}));
+        QCOMPARE(game.top<TaskPage>()->cards(), cards);
+        QCOMPARE(labelTexts(game.page()), taskTexts);
+    }
+
+    void taskButtonsActOnTheSlotsPresentTask() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        const std::string shownTop = game.top<TaskPage>()->cards()[0];
+        QCOMPARE(shownTop, taskManager().tasks[0]->toString());
+        QVERIFY(game.press("Back"));
+        taskManager().refreshTask(0); // the board changes under the covered task screen
+        QVERIFY(game.press("Back"));
+        const std::int64_t present = taskManager().tasks[0]->reward;
+        const std::string presentText = taskManager().tasks[0]->name;
+        QVERIFY(game.press("Complete")); // top card
+        QCOMPARE(Data::coins, present);
+        QCOMPARE(Data::happiness, 30 + present);
+        const std::string fresh = game.top<TaskPage>()->cards()[0];
+        QVERIFY(fresh.rfind(presentText + " \n", 0) != 0);
+        QCOMPARE(QString::fromStdString(game.top<TaskPage>()->cards()[1]),
+                 QString::fromStdString(taskManager().tasks[1]->toString()));
+    }
+
+    void everyCardIsBoundToItsSlot() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        for (std::int64_t slot = 0; slot < 5; ++slot) {
+            const auto buttons = game.page()->findChildren<QAbstractButton*>();
+            QList<QAbstractButton*> completes;
+            for (QAbstractButton* b : buttons)
+                if (b->text() == "Complete")
+                    completes << b;
+            QCOMPARE(completes.size(), 5);
+            const std::int64_t before = Data::coins;
+            const auto others = taskManager().tasks;
+            const std::int64_t reward = taskManager().tasks[std::size_t(slot)]->reward;
+            completes[int(slot)]->click();
+            QCOMPARE(Data::coins, before + reward);
+            for (std::size_t other = 0; other < 5; ++other)
+                if (other != std::size_t(slot))
+                    QCOMPARE(taskManager().tasks[other], others[other]);
+        }
+    }
+
+    void shopTaps_data() {
+        QTest::addColumn<qint64>("coins");
+        QTest::addColumn<bool>("owned");
+        QTest::addColumn<int>("depthAdded");
+        QTest::addColumn<QString>("coinLine");
+        QTest::newRow("149") << qint64(149) << false << 0 << "Coins: 149";
+        QTest::newRow("150") << qint64(150) << false << 1 << "Coins: 0";
+        QTest::newRow("owned at 0") << qint64(0) << true << 1 << "Coins: 0";
+    }
+
+    void shopTaps() {
+        QFETCH(qint64, coins);
+        QFETCH(bool, owned);
+        QFETCH(int, depthAdded);
+        QFETCH(QString, coinLine);
+        GameHarness game;
+        Data::coins = coins;
+        Data::topHatPurchased = owned;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Shop"));
+        const std::size_t depth = game.navigator().depth();
+        QWidget* page = game.page();
+        // A tap beside the picture, near the band's left edge, still counts.
+        QAbstractButton* band = nullptr;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->accessibleName() == "Top Hat - Cost: 150pts")
+                band = b;
+        QVERIFY(band);
+        QVERIFY(band->width() > 300);
+        QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(5, band->height() / 2));
+        QCOMPARE(game.navigator().depth(), depth + std::size_t(depthAdded));
+        QVERIFY(labelTexts(game.page()).contains(coinLine));
+        QCOMPARE(Data::topHatEquipped, depthAdded == 1);
+        if (depthAdded == 0)
+            QCOMPARE(game.page(), page);
+    }
+
+    void wornItemShowsOnTheNextPetScreen() {
+        GameHarness game;
+        Data::coins = 1200;
+        Data::happiness = 80;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Shop"));
+        QVERIFY(game.press("Birthday Hat - Cost: 1000pts"));
+        QVERIFY(game.press("Back"));
+        QCOMPARE(game.top<AnimalPage>()->view().imagePath,
+                 "assets/fox-images/happy-fox-birth-hat.png");
+        QCOMPARE(Data::coins, 200);
+    }
+
+    void typedTextStaysWhileCoveredAndGoesWithItsScreen() {
+        GameHarness game;
+        QList<QLineEdit*> login = fields(game.page());
+        QCOMPARE(login.size(), 2);
+        QTest::keyClicks(login[0], "fox@den.example");
+        QTest::keyClicks(login[1], "s3cret");
+        QCOMPARE(
+            login[1]->displayText(),
+            QString(6, QChar(login[1]->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
+
+        QVERIFY(game.press("Don't have an account?"));
+        QList<QLineEdit*> signUp = fields(game.page());
+        QCOMPARE(signUp.size(), 3);
+        for (QLineEdit* field : signUp)
+            QVERIFY(field->text().isEmpty());
+        QTest::keyClicks(signUp[0], "Ada");
+        QCOMPARE(signUp[2]->echoMode(), QLineEdit::Password);
+        QVERIFY(game.press("Sign Up"));
+        QVERIFY(game.press("Back"));
+        QCOMPARE(fields(game.page())[0]->text(), QString("Ada"));
+        QVERIFY(game.press("Back"));
+        QCOMPARE(fields(game.page())[0]->text(), QString("fox@den.example"));
+        QCOMPARE(fields(game.page())[1]->text(), QString("s3cret"));
+        QVERIFY(game.press("Don't have an account?"));
+        QVERIFY(fields(game.page())[0]->text().isEmpty());
+    }
+
+    void enterInAFieldDoesNothing() {
+        GameHarness game;
+        for (QLineEdit* field : fields(game.page())) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+        }
+        QCOMPARE(game.navigator().depth(), 1u);
+    }
+
+    void successIsLoggedOncePerPressAndNothingTyped() {
+        QByteArray log;
+        {
+            StderrCapture capture;
+            GameHarness game;
+            QTest::keyClicks(fields(game.page())[1], "hunter2pw");
+            QVERIFY(game.press("Login"));
+            QVERIFY(game.press("Back"));
+            QVERIFY(game.press("Login"));
+            QVERIFY(game.press("Back"));
+            QVERIFY(game.press("Don't have an account?"));
+            QTest::keyClicks(fields(game.page())[2], "hunter2pw");
+            QVERIFY(game.press("Sign Up"));
+            log = capture.text();
+        }
+        QCOMPARE(log.count("Success\n"), 3);
+        QVERIFY(!log.contains("hunter2pw"));
+    }
+
+    void keyboardBackOnlyWhereTheStandardBackShows() {
+        GameHarness game;
+        QTest::keyClick(&game.window(), Qt::Key_Escape);
+        QCOMPARE(game.navigator().depth(), 1u);
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        QTest::keyClick(game.page(), Qt::Key_Escape); // the task screen has its own arrow
+        QTest::keyClick(game.page(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(game.navigator().depth(), 3u);
+        QVERIFY(game.press("Back")); // the chevron opens a fresh pet screen
+        QCOMPARE(game.navigator().depth(), 4u);
+        QTest::keyClick(game.page(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(stack(game.navigator()), (QStringList{"login", "pet", "tasks"}));
+        QVERIFY(game.press("Back"));
+        QTest::keyClick(game.page(), Qt::Key_Escape);
+        QCOMPARE(stack(game.navigator()), (QStringList{"login", "pet", "tasks"}));
+    }
+
+    void keyboardPressesButtonsAndBands() {
+        GameHarness game;
+        Data::coins = 150;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Shop"));
+        QAbstractButton* band = nullptr;
+        for (QAbstractButton* b : game.page()->findChildren<QAbstractButton*>())
+            if (b->accessibleName() == "Top Hat - Cost: 150pts")
+                band = b;
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_Space);
+        QCOMPARE(stack(game.navigator()).last(), "shop");
+        QCOMPARE(game.navigator().depth(), 4u);
+        QVERIFY(Data::topHatEquipped);
+    }
+
+    void controlsAreNamedForScreenReaders() {
+        GameHarness game;
+        Data::shoesEquipped = true;
+        Data::happiness = 70;
+        auto names = [&] {
+            QStringList all;
+            for (QWidget* w : game.page()->findChildren<QWidget*>())
+                if (!w->accessibleName().isEmpty())
+                    all << w->accessibleName();
+            return all;
+        };
+        QVERIFY(names().contains("Email Address"));
+        QVERIFY(names().contains("Password"));
+        QVERIFY(game.press("Login"));
+        const QStringList pet = names();
+        for (const char* name :
+             {"Back", "FAQ", "Tasks", "Shop", "Patches the fox, happy, wearing the shoes"})
+            QVERIFY2(pet.contains(name), name);
+        bool described = false;
+        for (QWidget* w : game.page()->findChildren<QWidget*>())
+            described |= w->accessibleDescription() == "70 out of 100";
+        QVERIFY(described);
+        QVERIFY(game.press("Shop"));
+        for (const char* name : {"Back", "Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
+                                 "Birthday Hat - Cost: 1000pts"})
+            QVERIFY2(names().contains(name), name);
+    }
+
+    void altTextFollowsThePicture_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("alt");
+        QTest::newRow("sad") << "assets/fox-images/sad-fox.png"
+                             << "Patches the fox, sad";
+        QTest::newRow("neutral hat") << "assets/fox-images/neutral-fox-tophat.png"
+                                     << "Patches the fox, neutral, wearing the top hat";
+        QTest::newRow("happy birthday") << "assets/fox-images/happy-fox-birth-hat.png"
+                                        << "Patches the fox, happy, wearing the birthday hat";
+    }
+
+    void altTextFollowsThePicture() {
+        QFETCH(QString, path);
+        QFETCH(QString, alt);
+        QCOMPARE(QString::fromStdString(AnimalPage::altText(path.toStdString())), alt);
+    }
+
+    void faqShowsItsFixedTexts() {
+        GameHarness game;
+        Data::coins = 999;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("FAQ"));
+        const QStringList texts = labelTexts(game.page());
+        QVERIFY(texts.contains("FAQs"));
+        QVERIFY(texts.contains("How does this app work?"));
+        QVERIFY(texts.contains("Who are we?"));
+        QVERIFY(
+            texts.contains("This app works by allowing you to complete selfcare tasks that allow "
+                           "you to keep your 'pet' happy. "
+                           "With these points ,you also have the ability to buy costume items for "
+                           "your pet that allow you to "
+                           "customize the way your pet looks to your  heart's content. Enjoy! "));
+        QVERIFY(!texts.join(' ').contains("999"));
+        QCOMPARE(game.page()->findChild<ui::TitleBar*>()->title(), QString("Fernquill - FAQs"));
+    }
+};
+
+QTEST_MAIN(ScreensTest)
+#include "screens_test.moc"
