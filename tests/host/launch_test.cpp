@@ -79,9 +79,10 @@ QByteArray withWindow(const char* windowClass, const char* properties = "") {
 const BadInterface kBadInterfaces[] = {
     {"Missing", {}, true, "cannot open the interface file .*nothing\\.ui"},
     {"Empty", "", false, "the interface file .*Empty\\.ui is invalid"},
-    {"NotXml", "this is not an interface file", false, "Empty|invalid"},
+    {"NotXml", "this is not an interface file", false,
+     "the interface file .*NotXml\\.ui is invalid"},
     {"TruncatedXml", "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget class=\"MainWin", false,
-     "invalid"},
+     "the interface file .*TruncatedXml\\.ui is invalid"},
     {"UnknownWindowClass", withWindow("NoSuchWindow"), false,
      "unknown class NoSuchWindow in the interface file"},
     {"PlainWidget", withWindow("QWidget"), false, "is a QWidget, not a window class"},
