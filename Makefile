@@ -6,8 +6,7 @@ CMAKE_FLAGS ?=
 .PHONY: run test deps build clean
 
 run: build
-	@if [ -x $(BUILD)/bin/fernquill ]; then exec $(BUILD)/bin/fernquill; \
-	else echo "Fernquill is built, but there is no game window yet: the desktop host is still to come."; fi
+	$(BUILD)/bin/fernquill
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

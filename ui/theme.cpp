@@ -72,8 +72,8 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::WindowText, QColor(0x1C1B1F));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, QColor(0x1C1B1F));
-    palette.setColor(QPalette::Button, w.primary());
-    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0xF3F6F8));
+    palette.setColor(QPalette::ButtonText, QColor(0x1C1B1F));
     palette.setColor(QPalette::Highlight, w.primary());
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, w.shade(800));
