@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build clean bench
+.PHONY: run test package deps build clean bench
 
 run: build
 	$(BUILD)/bin/fernquill
@@ -13,6 +13,10 @@ test: test-plain test-sanitized test-fuzz
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# A Debian package of the game in $(BUILD)/, its Depends worked out by dpkg-shlibdeps.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
