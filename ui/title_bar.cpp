@@ -1,12 +1,12 @@
 #include "title_bar.h"
 
+#include "icon_button.h"
 #include "icons.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 
 namespace ui {
 
@@ -34,17 +34,25 @@ QString TitleBar::title() const {
 
 QWidget* TitleBar::makeLeadingButton(const QIcon& icon, std::function<void()> onTap,
                                      QObject* context) {
-    auto* button = new QToolButton(this);
+    // An icon button, so Enter and Return press it like every other control.
+    auto* button = new IconButton(icon, "Back", context, std::move(onTap), this);
     button->setObjectName("leadingControl");
-    button->setIcon(icon);
-    button->setIconSize(QSize(24, 24));
-    button->setFixedSize(48, 48);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleName("Back");
-    button->setToolTip("Back");
-    connect(button, &QToolButton::clicked, context, [onTap = std::move(onTap)] { onTap(); });
+    // Tab visits the bar from left to right, but a widget joins the focus chain when it joins
+    // the window, so the trailing actions added before would come first. Each rejoins the bar
+    // after the leading control, keeping its place in the layout.
+    for (int i = 0; i < layout_->count(); ++i) {
+        QWidget* action = layout_->itemAt(i)->widget();
+        if (action == nullptr || action == title_)
+            continue;
+        const bool hidden =
+            action->isHidden() && action->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        layout_->removeWidget(action);
+        action->setParent(nullptr);
+        action->setParent(this);
+        layout_->insertWidget(i, action);
+        if (!hidden && isVisible())
+            action->show();
+    }
     // The leading control replaces the spacing before the title.
     delete layout_->takeAt(0);
     layout_->insertWidget(0, button);

@@ -1,0 +1,159 @@
+// A whole round of the game played with the keyboard alone: Tab and Shift+Tab move the
+// focus, Space and Enter press, Escape and Alt+Left take the standard back. Every key goes
+// where a real key press goes, to the widget that has the focus.
+#include "TaskManager.h"
+#include "animal_page.h"
+#include "data.h"
+#include "game_harness.h"
+#include "login_page.h"
+#include "questions_page.h"
+#include "shop_page.h"
+#include "task_page.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QString focusedName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->accessibleName() : QStringLiteral("<nothing>");
+}
+
+// Presses a key on whatever has the focus; false when nothing has it.
+bool key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    QTest::keyClick(focused, k, modifiers);
+    return true;
+}
+
+// Tabs (or Shift+Tabs) until the control named name has the focus, as a player would look
+// for it; false when a whole round of the page does not reach it.
+bool tabTo(const QString& name, bool backwards = false) {
+    for (int presses = 0; presses < 30; ++presses) {
+        if (!key(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                 backwards ? Qt::ShiftModifier : Qt::NoModifier))
+            return false;
+        if (focusedName() == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWholeRoundWithKeysOnly() {
+        GameHarness game;
+        Data::coins = 1000;
+
+        // Login: fill the form, step back and forth, log in with Enter.
+        QVERIFY(game.top<LoginPage>());
+        QVERIFY2(tabTo("Email Address"), qPrintable(focusedName()));
+        QTest::keyClicks(QApplication::focusWidget(), "fox@den.example");
+        QVERIFY2(tabTo("Password"), qPrintable(focusedName()));
+        QTest::keyClicks(QApplication::focusWidget(), "s3cretpw");
+        QVERIFY2(tabTo("Login"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Backtab, Qt::ShiftModifier));
+        QCOMPARE(focusedName(), QString("Don't have an account?"));
+        QVERIFY2(tabTo("Login"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Return));
+        QVERIFY(game.top<AnimalPage>());
+        QCOMPARE(game.navigator().depth(), 2u);
+
+        // Tasks: complete the first task with Space, refresh it with Enter.
+        QVERIFY2(tabTo("Tasks"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Space));
+        QVERIFY(game.top<TaskPage>());
+        const std::int64_t reward = taskManager().tasks[0]->getReward();
+        QVERIFY2(tabTo("Complete"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Space));
+        QCOMPARE(Data::coins, 1000 + reward);
+        QVERIFY(game.top<TaskPage>());
+        const std::string completed = game.top<TaskPage>()->cards()[0];
+        QVERIFY2(tabTo("Refresh"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Enter));
+        QVERIFY(game.top<TaskPage>());
+        QVERIFY(game.top<TaskPage>()->cards()[0] != completed);
+        QCOMPARE(Data::coins, 1000 + reward);
+
+        // Back to the pet with the screen's own arrow, found backwards.
+        QVERIFY2(tabTo("Back", true), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Return));
+        QVERIFY(game.top<AnimalPage>());
+
+        // Shop: buy the shoes, then wear the top hat bought first.
+        QVERIFY2(tabTo("Shop"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Return));
+        QVERIFY(game.top<ShopPage>());
+        const std::int64_t before = Data::coins;
+        QVERIFY2(tabTo("Top Hat - Cost: 150pts"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Space));
+        QVERIFY2(tabTo("Shoes - Cost: 500pts"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Return));
+        QCOMPARE(Data::coins, before - 650);
+        QVERIFY(Data::shoesEquipped);
+        QVERIFY2(tabTo("Top Hat - Cost: 150pts", true), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Space));
+        QCOMPARE(Data::coins, before - 650);
+        QVERIFY(Data::topHatEquipped);
+        QVERIFY(!Data::shoesEquipped);
+        QCOMPARE(game.top<ShopPage>()->coins(), std::to_string(before - 650));
+
+        QVERIFY2(tabTo("Back", true), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Space));
+        QVERIFY(game.top<AnimalPage>());
+        QVERIFY(game.top<AnimalPage>()->view().imagePath.find("tophat") != std::string::npos);
+
+        // FAQ, left with Escape and then with Alt+Left.
+        const std::size_t depth = game.navigator().depth();
+        for (const auto& [k, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                           std::pair{Qt::Key_Left, Qt::AltModifier}}) {
+            QVERIFY2(tabTo("FAQ"), qPrintable(focusedName()));
+            QVERIFY(key(Qt::Key_Return));
+            QVERIFY(game.top<QuestionsPage>());
+            QVERIFY(key(k, modifiers));
+            QVERIFY(game.top<AnimalPage>());
+            QCOMPARE(game.navigator().depth(), depth);
+        }
+    }
+
+    // The order Tab visits a screen's controls in, from the screen's first focus on.
+    void tabOrderFollowsTheScreen_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("login") << QStringList{}
+                               << QStringList{"Email Address", "Password", "Don't have an account?",
+                                              "Login"};
+        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Back", "FAQ", "Tasks", "Shop"};
+        QTest::newRow("shop") << QStringList{"Login", "Shop"}
+                              << QStringList{"Back", "Top Hat - Cost: 150pts",
+                                             "Shoes - Cost: 500pts",
+                                             "Birthday Hat - Cost: 1000pts"};
+    }
+
+    void tabOrderFollowsTheScreen() {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, order);
+        GameHarness game;
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QVERIFY(key(Qt::Key_Tab));
+            visited << focusedName();
+        }
+        QCOMPARE(visited, order);
+        QVERIFY(key(Qt::Key_Tab));
+        QCOMPARE(focusedName(), order.first()); // and round again
+    }
+};
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"
