@@ -1,4 +1,5 @@
 #include "main.h"
+#include "picture_cache.h"
 
 #include <QFontDatabase>
 #include <QtDebug>
@@ -18,6 +19,9 @@ void registerFonts() {
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
+    // The login screen's background is the largest picture of the first frame: decode it
+    // while the fonts load and the first screen is built.
+    ui::PictureCache::prefetch("assets/images/Background.png");
     registerFonts();
     fernquill::main();
     return 0;

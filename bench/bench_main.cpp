@@ -61,12 +61,13 @@ std::string fixed(double value, int digits) {
 // --- start-up -------------------------------------------------------------------------------
 
 void startup(const std::string& probe, const char* platform, int runs) {
-    std::vector<double> game, bare, gameRss, bareRss, ratios, rssRatios;
+    std::vector<double> game, bare, text, gameRss, bareRss, ratios, textRatios, rssRatios;
     const std::vector<std::string> env{std::string("QT_QPA_PLATFORM=") + platform};
     for (int run = 0; run < runs + 1; ++run) {
         const ProbeRun g = runProbe(probe, {}, env);
         const ProbeRun b = runProbe(probe, {"--bare"}, env);
-        if (!g.ok || !b.ok) {
+        const ProbeRun t = runProbe(probe, {"--bare-text"}, env);
+        if (!g.ok || !b.ok || !t.ok) {
             std::fprintf(stderr, "start-up probe failed on %s\n", platform);
             return;
         }
@@ -74,16 +75,24 @@ void startup(const std::string& probe, const char* platform, int runs) {
             continue; // warm-up
         game.push_back(g.millisToLine);
         bare.push_back(b.millisToLine);
+        text.push_back(t.millisToLine);
         ratios.push_back(g.millisToLine / b.millisToLine);
+        textRatios.push_back(g.millisToLine / t.millisToLine);
         gameRss.push_back(g.peakRssMiB);
         bareRss.push_back(b.peakRssMiB);
         rssRatios.push_back(g.peakRssMiB / b.peakRssMiB);
     }
     const std::string where = std::string(" (") + platform + ")";
-    rows.push_back({"Start-up to first painted login screen" + where, fixed(median(game), 1) + " ms",
-                    fixed(median(bare), 1) + " ms (bare Qt window)", fixed(median(ratios), 2) + "x"});
+    rows.push_back({"Start-up to first painted login screen" + where,
+                    fixed(median(game), 1) + " ms", fixed(median(bare), 1) + " ms (bare Qt window)",
+                    fixed(median(ratios), 2) + "x"});
+    rows.push_back({"Start-up to first painted login screen" + where,
+                    fixed(median(game), 1) + " ms",
+                    fixed(median(text), 1) + " ms (bare Qt window with one line of text)",
+                    fixed(median(textRatios), 2) + "x"});
     rows.push_back({"Peak RSS at start-up" + where, fixed(median(gameRss), 1) + " MiB",
-                    fixed(median(bareRss), 1) + " MiB (bare Qt window)", fixed(median(rssRatios), 2) + "x"});
+                    fixed(median(bareRss), 1) + " MiB (bare Qt window)",
+                    fixed(median(rssRatios), 2) + "x"});
 }
 
 // --- moves ------------------------------------------------------------------------------------
@@ -102,15 +111,16 @@ class MoveDriver {
 public:
     explicit MoveDriver(GameHarness& game) : game_(game) {}
 
-    // One move, timed from the press to the new screen's first paint, old page gone.
+    // One move, timed from the press until the event loop has painted the new screen and
+    // deleted the old page.
     double move() {
         QAbstractButton* target = button(game_.page(), cycle[step_ % std::size(cycle)]);
         ++step_;
         QElapsedTimer timer;
         timer.start();
         target->click();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        game_.window().repaint();
         return timer.nsecsElapsed() / 1e6;
     }
 
@@ -160,16 +170,17 @@ TimerCost timers(std::size_t alive) {
     const microseconds period(300'000'000);
     long ticks = 0;
     std::vector<ui::TimerScheduler::Id> ids;
+    const microseconds spacing = period / long(alive);
     for (std::size_t i = 0; i < alive; ++i) {
-        now += microseconds(1); // a phase of its own
         ids.push_back(scheduler.add(period, [&ticks] { ++ticks; }));
+        now += spacing; // each timer with a phase of its own, spread over one period
     }
-    // Step the clock so that one tick falls due at each step.
+    // From here on one tick falls due at each step of the clock.
     const int steps = 20000;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < steps; ++i) {
-        now += alive > std::size_t(steps) ? microseconds(1) : period / long(alive);
+        now += spacing;
         scheduler.runDue();
     }
     const double tickUs = timer.nsecsElapsed() / 1e3 / std::max<long>(ticks, 1);
@@ -198,7 +209,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--quick"))
             quick = true;
     }
-    const std::string probe = QDir(QFileInfo(argv[0]).absolutePath()).filePath("startup-probe").toStdString();
+    const std::string probe =
+        QDir(QFileInfo(argv[0]).absolutePath()).filePath("startup-probe").toStdString();
 
     // Start-up first, before this process has a QApplication of its own.
     const int runs = quick ? 3 : 9;
@@ -215,38 +227,47 @@ int main(int argc, char** argv) {
     const DepthPoint& deep = points.back();
     for (const DepthPoint& p : points) {
         if (p.depth == 10 || p.depth == 1000 || p.depth == double(maxDepth))
-            rows.push_back({"Move: press to first paint, depth " + fixed(p.depth, 0), fixed(p.moveMs, 2) + " ms",
-                            fixed(shallow.moveMs, 2) + " ms (depth 10)", fixed(p.moveMs / shallow.moveMs, 2) + "x"});
+            rows.push_back({"Move: press to first paint, depth " + fixed(p.depth, 0),
+                            fixed(p.moveMs, 2) + " ms", fixed(shallow.moveMs, 2) + " ms (depth 10)",
+                            fixed(p.moveMs / shallow.moveMs, 2) + "x"});
     }
-    const double perScreenKiB = (deep.rssMiB - shallow.rssMiB) * 1024.0 / (deep.depth - shallow.depth);
-    rows.push_back({"Memory per covered screen (RSS growth over " + fixed(deep.depth - shallow.depth, 0) + " moves)",
-                    fixed(perScreenKiB * 1024, 0) + " B", "2048 B (target)", fixed(perScreenKiB / 2, 2) + "x"});
+    const double perScreenKiB =
+        (deep.rssMiB - shallow.rssMiB) * 1024.0 / (deep.depth - shallow.depth);
+    rows.push_back({"Memory per covered screen (RSS growth over " +
+                        fixed(deep.depth - shallow.depth, 0) + " moves)",
+                    fixed(perScreenKiB * 1024, 0) + " B", "2048 B (target)",
+                    fixed(perScreenKiB / 2, 2) + "x"});
 
     for (std::size_t alive : {std::size_t(10), std::size_t(1000), std::size_t(100000)}) {
         const TimerCost cost = timers(alive);
         static TimerCost floor = cost;
-        rows.push_back({"Decay timers, " + std::to_string(alive) + " alive: one tick", fixed(cost.tickUs, 3) + " us",
-                        fixed(floor.tickUs, 3) + " us (10 alive)", fixed(cost.tickUs / floor.tickUs, 2) + "x"});
+        rows.push_back({"Decay timers, " + std::to_string(alive) + " alive: one tick",
+                        fixed(cost.tickUs, 3) + " us", fixed(floor.tickUs, 3) + " us (10 alive)",
+                        fixed(cost.tickUs / floor.tickUs, 2) + "x"});
         rows.push_back({"Decay timers, " + std::to_string(alive) + " alive: add + cancel",
-                        fixed(cost.addCancelUs, 3) + " us", fixed(floor.addCancelUs, 3) + " us (10 alive)",
+                        fixed(cost.addCancelUs, 3) + " us",
+                        fixed(floor.addCancelUs, 3) + " us (10 alive)",
                         fixed(cost.addCancelUs / floor.addCancelUs, 2) + "x"});
     }
 
     if (idleSeconds > 0) {
-        const ProbeRun idle = runProbe(probe, {"--idle", std::to_string(idleSeconds)}, {"QT_QPA_PLATFORM=offscreen"});
+        const ProbeRun idle =
+            runProbe(probe, {"--idle", std::to_string(idleSeconds)}, {"QT_QPA_PLATFORM=offscreen"});
         long long cpuNs = 0;
         long wakes = -1;
         if (idle.ok)
             std::sscanf(idle.line.c_str(), "idle %lld %ld", &cpuNs, &wakes);
         rows.push_back({"Idle on the pet screen, " + std::to_string(idleSeconds) + " s: CPU time",
-                        fixed(cpuNs / 1e6, 2) + " ms", "5 ms (target)", fixed(cpuNs / 1e6 / 5, 2) + "x"});
+                        fixed(cpuNs / 1e6, 2) + " ms", "5 ms (target)",
+                        fixed(cpuNs / 1e6 / 5, 2) + "x"});
         rows.push_back({"Idle on the pet screen, " + std::to_string(idleSeconds) + " s: wake-ups",
                         std::to_string(wakes), "0 (target)", "-"});
     }
 
     std::printf("| Measure | Value | Floor | Ratio |\n|---|---|---|---|\n");
     for (const Row& r : rows)
-        std::printf("| %s | %s | %s | %s |\n", r.what.c_str(), r.value.c_str(), r.floor.c_str(), r.ratio.c_str());
+        std::printf("| %s | %s | %s | %s |\n", r.what.c_str(), r.value.c_str(), r.floor.c_str(),
+                    r.ratio.c_str());
 
     if (!plotFile.isEmpty()) {
         Series cost{"Move cost, press to first paint", "ms", {}, {}};

@@ -24,7 +24,8 @@ bool writePlot(const QString& file, const QString& xTitle, const std::vector<Ser
         double yMax = s.y.empty() ? 1 : *std::max_element(s.y.begin(), s.y.end());
         yMax = yMax <= 0 ? 1 : yMax * 1.2;
         auto at = [&](double x, double y) {
-            return QPointF(area.left() + area.width() * x / xMax, area.bottom() - area.height() * y / yMax);
+            return QPointF(area.left() + area.width() * x / xMax,
+                           area.bottom() - area.height() * y / yMax);
         };
         p.setPen(QColor(0x424242));
         p.drawText(QRectF(area.left(), area.top() - 30, area.width(), 24), Qt::AlignLeft,
@@ -33,15 +34,16 @@ bool writePlot(const QString& file, const QString& xTitle, const std::vector<Ser
         for (int tick = 0; tick <= 4; ++tick) {
             const double y = yMax * tick / 4;
             p.drawLine(at(0, y), at(xMax, y));
-            p.drawText(QRectF(0, at(0, y).y() - 10, area.left() - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(y, 'g', 3));
+            p.drawText(QRectF(0, at(0, y).y() - 10, area.left() - 8, 20),
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 3));
         }
         for (int tick = 0; tick <= 5; ++tick) {
             const double x = xMax * tick / 5;
             p.drawText(QRectF(at(x, 0).x() - 40, area.bottom() + 4, 80, 20), Qt::AlignHCenter,
                        QString::number(x, 'f', 0));
         }
-        p.drawText(QRectF(area.left(), area.bottom() + 24, area.width(), 20), Qt::AlignHCenter, xTitle);
+        p.drawText(QRectF(area.left(), area.bottom() + 24, area.width(), 20), Qt::AlignHCenter,
+                   xTitle);
         QPainterPath line;
         for (std::size_t k = 0; k < s.x.size(); ++k)
             k == 0 ? line.moveTo(at(s.x[k], s.y[k])) : line.lineTo(at(s.x[k], s.y[k]));

@@ -1,4 +1,5 @@
-// Starts like the real game (or like a bare Qt window with --bare), reports the moment its
+// Starts like the real game (or like a bare Qt window with --bare, or a bare window with
+// one line of text with --bare-text), reports the moment its
 // first frame has been painted and exits. With --idle SECONDS the game instead logs in, sits
 // idle on the pet screen and reports its CPU time and wake-ups over that span.
 //
@@ -91,12 +92,23 @@ void installWatch() {
         qApp->installEventFilter(new FirstPaintWatch(qApp));
 }
 
+// An empty window; with text, one line of text in the default font, which brings up the
+// font system as any window with text must.
 class BareWindow : public QWidget {
+public:
+    explicit BareWindow(bool text) : text_(text) {}
+
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), palette().window());
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        if (text_)
+            painter.drawText(rect(), Qt::AlignCenter, "Fernquill");
         QTimer::singleShot(0, this, &reportPaintedAndExit);
     }
+
+private:
+    bool text_;
 };
 
 } // namespace
@@ -104,9 +116,10 @@ protected:
 Q_COREAPP_STARTUP_FUNCTION(installWatch)
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
+    if (argc > 1 &&
+        (std::strcmp(argv[1], "--bare") == 0 || std::strcmp(argv[1], "--bare-text") == 0)) {
         QApplication app(argc, argv);
-        BareWindow window;
+        BareWindow window(std::strcmp(argv[1], "--bare-text") == 0);
         window.resize(480, 860);
         window.show();
         return app.exec();

@@ -19,8 +19,8 @@ for arg in "$@"; do
     esac
 done
 
-for tool in rsvg-convert optipng; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install librsvg2-bin optipng)" >&2; exit 1; }
+for tool in rsvg-convert optipng convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install librsvg2-bin optipng imagemagick)" >&2; exit 1; }
 done
 
 if [ "$generate" = 1 ]; then
@@ -33,6 +33,11 @@ while IFS= read -r -d '' svg; do
     png="$root/assets/${rel%.svg}.png"
     mkdir -p "$(dirname "$png")"
     rsvg-convert --format=png -o "$png" "$svg"
+    # The opaque background is the largest picture and is decoded before the first frame:
+    # 256 colours (ImageMagick) decode about twice as fast, with no visible difference.
+    if [[ "$png" == */Background.png ]]; then
+        convert "$png" -dither FloydSteinberg -colors 256 "PNG8:$png"
+    fi
     optipng -quiet -strip all -o3 "$png"
     count=$((count + 1))
     echo "  ${rel%.svg}.png"

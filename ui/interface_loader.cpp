@@ -1,5 +1,7 @@
 #include "interface_loader.h"
 
+#include <QCoreApplication>
+
 #include "class_registry.h"
 #include "native_window.h"
 
@@ -83,7 +85,15 @@ std::optional<QRect> topLevelFrame(const QByteArray& document) {
 
 } // namespace
 
-InterfaceLoader::InterfaceLoader(const ClassRegistry& registry) : registry_(registry) {}
+WithoutDesignerPlugins::WithoutDesignerPlugins() : libraryPaths(QCoreApplication::libraryPaths()) {
+    QCoreApplication::setLibraryPaths({});
+}
+
+InterfaceLoader::InterfaceLoader(const ClassRegistry& registry) : registry_(registry) {
+    // Our classes come from the registry; no Designer plug-in is ever needed.
+    clearPluginPaths();
+    QCoreApplication::setLibraryPaths(WithoutDesignerPlugins::libraryPaths);
+}
 
 std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fileName) {
     fileName_ = fileName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUiLoader>
 
 #include <memory>
@@ -22,7 +23,15 @@ class NativeWindow;
 //
 // Any class name that is neither registered nor a Qt widget class, and any value outside
 // these, fails the load: a file that only half-describes the window is not shown.
-class InterfaceLoader : public QUiLoader {
+// Empties the library search paths while it is the only part of an InterfaceLoader built,
+// so QUiLoader's constructor finds no Designer plug-ins to load (they pull in whole other
+// toolkits and cost most of start-up); the loader's constructor puts the paths back.
+struct WithoutDesignerPlugins {
+    WithoutDesignerPlugins();
+    QStringList libraryPaths;
+};
+
+class InterfaceLoader : private WithoutDesignerPlugins, public QUiLoader {
 public:
     explicit InterfaceLoader(const ClassRegistry& registry);
 

@@ -11,8 +11,8 @@ enum class Fit {
     contain // fit inside the box, keep proportions, nothing cropped
 };
 
-// Decoded asset pictures, shared by every screen: each asset is decoded once and each size
-// is scaled once, then handed out as implicitly shared pixmaps.
+// Asset pictures, shared by every screen: each asset is decoded straight to each size it is
+// shown at, once, then handed out as implicitly shared pixmaps.
 class PictureCache {
 public:
     // The asset at path (relative to the asset root, e.g. "assets/images/logo.png") drawn
@@ -25,7 +25,11 @@ public:
     // An invalid size when the asset cannot be read.
     static QSize naturalSize(const QString& path);
 
-    // The asset decoded, unscaled; null when it cannot be read.
+    // Starts decoding the asset on a worker thread, so that a first get() of it soon after
+    // (typically the first frame) finds the work done or under way instead of starting it.
+    static void prefetch(const QString& path);
+
+    // The asset decoded at its own size (not kept); null when it cannot be read.
     static QImage image(const QString& path);
 };
 
