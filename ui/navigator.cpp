@@ -77,6 +77,9 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     auto* page = new QWidget(this);
     page->setAutoFillBackground(true);
     page->setFocusPolicy(Qt::ClickFocus);
+    // The page takes the focus when it opens, so a screen reader announces it: by its title,
+    // or the window's for a screen without a title bar.
+    page->setAccessibleName(content.titleBar ? content.titleBar->title() : window()->windowTitle());
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
