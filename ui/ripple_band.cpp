@@ -1,5 +1,7 @@
 #include "ripple_band.h"
 
+#include "theme.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,9 +87,10 @@ void RippleBand::paintEvent(QPaintEvent*) {
         painter.drawEllipse(rippleCentre_, reach * rippleProgress_, reach * rippleProgress_);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight).darker(130), 2));
+        painter.setClipping(false);
+        painter.setPen(QPen(Theme::accentText(), 3));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 10, 10);
     }
 }
 

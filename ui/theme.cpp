@@ -18,6 +18,10 @@ QString css(const QColor& color) {
     return color.name(QColor::HexArgb);
 }
 
+// The ring around a focused raised button: a warm yellow that stands apart from the button's
+// own blue and from light and dark backgrounds alike.
+const QColor focusRingOnAccent(0xFFD166);
+
 QString styleRules(const ThemeSettings& s) {
     const Swatch& w = s.swatch;
     return QStringLiteral(R"(
@@ -26,7 +30,8 @@ QString styleRules(const ThemeSettings& s) {
 QToolButton#leadingControl, QToolButton#iconButton { border: none; border-radius: 24px; background: transparent; }
 QToolButton#leadingControl:hover, QToolButton#iconButton:hover { background: rgba(0,0,0,0.06); }
 QToolButton#leadingControl:pressed, QToolButton#iconButton:pressed { background: rgba(0,0,0,0.12); }
-QToolButton#leadingControl:focus, QToolButton#iconButton:focus { border: 2px solid %3; }
+QToolButton#leadingControl:focus, QToolButton#iconButton:focus { border: 3px solid %3; background: %5; }
+QPushButton { outline: none; }
 QPushButton[kind="text"] { background: transparent; color: %4; border: 2px solid transparent; border-radius: 8px; padding: 6px 12px; }
 QPushButton[kind="text"]:hover { background: %5; }
 QPushButton[kind="text"]:pressed { background: %6; }
@@ -36,16 +41,16 @@ QPushButton[kind="text"][onDark="true"]:hover, QPushButton[kind="text"][onDark="
 QPushButton[kind="raised"] { background: %3; color: white; border: 2px solid %3; border-radius: 8px; padding: 10px 28px; }
 QPushButton[kind="raised"]:hover { background: %7; border-color: %7; }
 QPushButton[kind="raised"]:pressed { background: %8; }
-QPushButton[kind="raised"]:focus { border-color: %8; }
+QPushButton[kind="raised"]:focus { border: 3px solid %11; padding: 9px 27px; }
 QFrame#card { background: white; border: 1px solid rgba(0,0,0,0.08); border-radius: 12px; }
 QFrame#framedBox { background: white; border: 1px solid rgba(0,0,0,0.35); border-radius: 4px; }
 QLineEdit { background: rgba(255,255,255,0.92); color: #1c1b1f; border: 1px solid rgba(0,0,0,0.45); border-radius: 6px; padding: 8px 10px; selection-background-color: %9; }
-QLineEdit:focus { border: 2px solid %3; padding: 7px 9px; }
+QLineEdit:focus { border: 3px solid %3; padding: 6px 8px; }
 QLabel#fieldLabel { color: white; }
 )")
         .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)),
              css(w.shade(50)), css(w.shade(100)), css(w.shade(700)), css(w.shade(900)),
-             css(w.shade(200)), css(w.shade(100)));
+             css(w.shade(200)), css(w.shade(100)), css(focusRingOnAccent));
 }
 
 } // namespace
