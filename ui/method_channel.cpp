@@ -23,14 +23,21 @@ void MethodChannel::setMethodCallHandler(Handler handler) {
                 return;
             }
             MethodResult result(reply);
-            try {
-                handler(*call, result);
-            } catch (const std::exception& e) {
+            const auto failed = [&](const QString& why) {
                 if (!result.hasReplied()) {
                     result.error(QStringLiteral("handler-failed"),
                                  QStringLiteral("channel \"%1\", method \"%2\" failed: %3")
-                                     .arg(name, call->method(), QString::fromUtf8(e.what())));
+                                     .arg(name, call->method(), why));
                 }
+            };
+            try {
+                handler(*call, result);
+            } catch (const std::exception& e) {
+                failed(QString::fromUtf8(e.what()));
+                return;
+            } catch (...) {
+                // Anything thrown, not only standard exceptions, stays inside the channel.
+                failed(QStringLiteral("an exception of unknown type"));
                 return;
             }
             if (!result.hasReplied()) {
