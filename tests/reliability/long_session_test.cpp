@@ -1,0 +1,124 @@
+// A simulated day with fifty pet screens open: every screen ticks on its own phase, the total
+// decay is exact, and nothing grows but the screens themselves.
+#include "animal_page.h"
+#include "data.h"
+#include "game_harness.h"
+#include "sim_clock.h"
+#include "timer_scheduler.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int screens = 50;
+constexpr std::chrono::seconds day{24 * 60 * 60};
+constexpr std::chrono::microseconds period = AnimalPage::decayPeriod;
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident))
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Opens the fifty pet screens, screen i at start + i * 7 s, so no two share a phase. Returns
+// when each one's timer started.
+std::vector<SimClock::time_point> openPetScreens(GameHarness& game, SimClock& clock) {
+    std::vector<SimClock::time_point> born;
+    for (int i = 0; i < screens; ++i) {
+        if (i > 0)
+            clock.advance(std::chrono::seconds(7));
+        game.navigator().push(std::make_unique<AnimalPage>());
+        born.push_back(clock.now());
+    }
+    return born;
+}
+
+} // namespace
+
+class LongSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Second by second through the day: at every second the happiness lost is exactly two per
+    // tick that was due by then, each screen ticking at its own start + k * period.
+    void aDayOfFiftyPetScreensSecondBySecond() {
+        SimClock clock;
+        GameHarness game;
+        auto& scheduler = ui::TimerScheduler::instance();
+        const std::vector<SimClock::time_point> born = openPetScreens(game, clock);
+        QCOMPARE(game.navigator().depth(), std::size_t(screens + 1));
+        QCOMPARE(scheduler.size(), std::size_t(screens));
+
+        Data::happiness = 100;
+        const long rssStart = residentKiB();
+        long rssPeak = rssStart;
+        std::int64_t ticks = 0;
+        for (auto t = std::chrono::seconds(1); t <= day; t += std::chrono::seconds(1)) {
+            clock.advance(std::chrono::seconds(1));
+            // The screens whose next tick falls on this very second.
+            for (const SimClock::time_point b : born)
+                if ((clock.now() - b) % period == std::chrono::microseconds(0))
+                    ++ticks;
+            if (Data::happiness != 100 - 2 * ticks)
+                QFAIL(qPrintable(QString("at %1 s: happiness %2, expected %3")
+                                     .arg(t.count())
+                                     .arg(Data::happiness)
+                                     .arg(100 - 2 * ticks)));
+            if (t.count() % 3600 == 0) {
+                QCOMPARE(scheduler.size(), std::size_t(screens));
+                rssPeak = std::max(rssPeak, residentKiB());
+            }
+        }
+        // A day is a whole number of periods, so every screen ticked exactly 288 times in it.
+        QCOMPARE(ticks, std::int64_t(288) * screens);
+        QCOMPARE(Data::happiness, 100 - 288 * screens * 2);
+        QCOMPARE(scheduler.size(), std::size_t(screens));
+        std::printf("simulated day, second by second: %lld ticks, happiness 100 -> %lld; "
+                    "resident size %ld KiB at the start, at most %ld KiB during the day\n",
+                    static_cast<long long>(ticks), static_cast<long long>(Data::happiness),
+                    rssStart, rssPeak);
+    }
+
+    // The clock jumping a whole day at once: all 288 x 50 ticks run, none lost or doubled.
+    void aDayInOneJump() {
+        SimClock clock;
+        GameHarness game;
+        openPetScreens(game, clock);
+        // A day is a whole number of periods: from any moment, each screen ticks 288 times.
+        Data::happiness = 100;
+        const long rssBefore = residentKiB();
+        clock.advance(day);
+        QCOMPARE(Data::happiness, 100 - 288 * screens * 2);
+        QCOMPARE(ui::TimerScheduler::instance().size(), std::size_t(screens));
+        std::printf("simulated day in one jump: happiness 100 -> %lld (288 x 50 x 2 = 28800 "
+                    "lost); resident size %ld KiB before, %ld KiB after\n",
+                    static_cast<long long>(Data::happiness), rssBefore, residentKiB());
+    }
+
+    // Closing the screens stops their timers, one by one.
+    void closingTheScreensStopsTheirTimers() {
+        SimClock clock;
+        GameHarness game;
+        openPetScreens(game, clock);
+        for (int left = screens; left > 0; --left) {
+            QCOMPARE(ui::TimerScheduler::instance().size(), std::size_t(left));
+            game.navigator().back();
+        }
+        QCOMPARE(ui::TimerScheduler::instance().size(), 0u);
+        const std::int64_t before = Data::happiness;
+        clock.advance(day);
+        QCOMPARE(Data::happiness, before);
+    }
+};
+
+QTEST_MAIN(LongSessionTest)
+#include "long_session_test.moc"
