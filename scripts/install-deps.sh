@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
