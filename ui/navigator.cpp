@@ -1,5 +1,6 @@
 #include "navigator.h"
 
+#include "clip.h"
 #include "title_bar.h"
 
 #include <QGraphicsOpacityEffect>
@@ -91,7 +92,7 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
         layout->addWidget(content.titleBar);
     }
     if (content.body)
-        layout->addWidget(content.body, 1);
+        layout->addWidget(new Clip(content.body), 1);
     page->setGeometry(rect());
     return page;
 }
