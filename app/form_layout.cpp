@@ -1,5 +1,9 @@
 #include "form_layout.h"
 
+#include "animal_page.h"
+#include "button.h"
+#include "debug_log.h"
+#include "navigator.h"
 #include "text.h"
 
 #include <QVBoxLayout>
@@ -13,4 +17,13 @@ QVBoxLayout* formColumn(QWidget* content) {
 
 ui::Text* formHeading(const QString& text) {
     return new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
+}
+
+ui::Button* enterGameButton(const QString& text, QWidget* context) {
+    auto* button = new ui::Button(ui::Button::Kind::raised, text, context, [] {
+        ui::debugLog("Success");
+        ui::openFresh<AnimalPage>();
+    });
+    button->setBold(true);
+    return button;
 }

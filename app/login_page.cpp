@@ -1,10 +1,7 @@
 #include "login_page.h"
 
-#include "animal_page.h"
 #include "backdrop.h"
 #include "button.h"
-#include "clip.h"
-#include "debug_log.h"
 #include "form_layout.h"
 #include "navigator.h"
 #include "picture.h"
@@ -29,17 +26,8 @@ ui::PageContent LoginPage::render() {
     signUp->setBold(true);
     signUp->setProperty("onDark", true);
     column->addWidget(signUp, 0, Qt::AlignHCenter);
-    auto* login = new ui::Button(ui::Button::Kind::raised, "Login", content, [] {
-        ui::debugLog("Success");
-        ui::openFresh<AnimalPage>();
-    });
-    login->setBold(true);
-    column->addWidget(login, 0, Qt::AlignHCenter);
+    column->addWidget(enterGameButton("Login", content), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    auto* backdrop = new ui::Backdrop("assets/images/Background.png");
-    auto* layout = new QVBoxLayout(backdrop);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ui::Clip(content));
-    return {nullptr, backdrop};
+    return {nullptr, new ui::Backdrop("assets/images/Background.png", content, nullptr)};
 }

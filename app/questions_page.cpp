@@ -1,7 +1,6 @@
 #include "questions_page.h"
 
 #include "backdrop.h"
-#include "clip.h"
 #include "paragraph.h"
 #include "picture.h"
 #include "title_bar.h"
@@ -38,9 +37,6 @@ ui::PageContent QuestionsPage::render() {
             line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white}));
     column->addStretch(1);
 
-    auto* backdrop = new ui::Backdrop("assets/images/Background.png");
-    auto* layout = new QVBoxLayout(backdrop);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ui::Clip(content));
-    return {new ui::TitleBar("Fernquill - FAQs"), backdrop};
+    return {new ui::TitleBar("Fernquill - FAQs"),
+            new ui::Backdrop("assets/images/Background.png", content, nullptr)};
 }

@@ -10,6 +10,10 @@ class Backdrop : public QWidget {
 public:
     explicit Backdrop(const QString& path, QWidget* parent = nullptr);
 
+    // The same, holding content over the picture; content that does not fit is cut off, so
+    // the picture always covers exactly the backdrop.
+    Backdrop(const QString& path, QWidget* content, QWidget* parent);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
