@@ -1,12 +1,21 @@
 #include "game_harness.h"
 
 #include "TaskManager.h"
+#include "animal_page.h"
 #include "data.h"
+#include "login_page.h"
 #include "main.h"
+#include "questions_page.h"
 #include "random_source.h"
+#include "shop_page.h"
+#include "sign_up.h"
+#include "task_page.h"
 
 #include <QAbstractButton>
 #include <QTest>
+
+#include <fstream>
+#include <unistd.h>
 
 extern "C" int fernquill_entry();
 
@@ -38,4 +47,29 @@ bool GameHarness::press(const QString& name) {
         }
     }
     return false;
+}
+
+const char* GameHarness::kindOf(ui::Screen* screen) {
+    if (dynamic_cast<LoginPage*>(screen))
+        return "login";
+    if (dynamic_cast<SignupPage*>(screen))
+        return "sign-up";
+    if (dynamic_cast<AnimalPage*>(screen))
+        return "pet";
+    if (dynamic_cast<TaskPage*>(screen))
+        return "tasks";
+    if (dynamic_cast<ShopPage*>(screen))
+        return "shop";
+    if (dynamic_cast<QuestionsPage*>(screen))
+        return "faq";
+    return "?";
+}
+
+long GameHarness::residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident))
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }

@@ -24,6 +24,12 @@ public:
     // Returns false when there is none.
     bool press(const QString& name);
 
+    // "login", "sign-up", "pet", "tasks", "shop" or "faq"; "?" for anything else.
+    static const char* kindOf(ui::Screen* screen);
+
+    // This process's resident memory in KiB, or -1 when it cannot be read.
+    static long residentKiB();
+
 private:
     QWidget window_;
     std::unique_ptr<ui::Engine> engine_;

@@ -22,26 +22,10 @@
 
 namespace {
 
-const char* kindOf(ui::Screen* screen) {
-    if (dynamic_cast<LoginPage*>(screen))
-        return "login";
-    if (dynamic_cast<SignupPage*>(screen))
-        return "sign-up";
-    if (dynamic_cast<AnimalPage*>(screen))
-        return "pet";
-    if (dynamic_cast<TaskPage*>(screen))
-        return "tasks";
-    if (dynamic_cast<ShopPage*>(screen))
-        return "shop";
-    if (dynamic_cast<QuestionsPage*>(screen))
-        return "faq";
-    return "?";
-}
-
 QStringList stack(const ui::Navigator& navigator) {
     QStringList kinds;
     for (std::size_t i = 0; i < navigator.depth(); ++i)
-        kinds << kindOf(navigator.at(i));
+        kinds << GameHarness::kindOf(navigator.at(i));
     return kinds;
 }
 

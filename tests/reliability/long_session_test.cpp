@@ -20,15 +20,6 @@ constexpr int screens = 50;
 constexpr std::chrono::seconds day{24 * 60 * 60};
 constexpr std::chrono::microseconds period = AnimalPage::decayPeriod;
 
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    if (!(statm >> pages >> resident))
-        return -1;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // Opens the fifty pet screens, screen i at start + i * 7 s, so no two share a phase. Returns
 // when each one's timer started.
 std::vector<SimClock::time_point> openPetScreens(GameHarness& game, SimClock& clock) {
@@ -59,7 +50,7 @@ private slots:
         QCOMPARE(scheduler.size(), std::size_t(screens));
 
         Data::happiness = 100;
-        const long rssStart = residentKiB();
+        const long rssStart = GameHarness::residentKiB();
         long rssPeak = rssStart;
         std::int64_t ticks = 0;
         for (auto t = std::chrono::seconds(1); t <= day; t += std::chrono::seconds(1)) {
@@ -75,7 +66,7 @@ private slots:
                                      .arg(100 - 2 * ticks)));
             if (t.count() % 3600 == 0) {
                 QCOMPARE(scheduler.size(), std::size_t(screens));
-                rssPeak = std::max(rssPeak, residentKiB());
+                rssPeak = std::max(rssPeak, GameHarness::residentKiB());
             }
         }
         // A day is a whole number of periods, so every screen ticked exactly 288 times in it.
@@ -95,13 +86,13 @@ private slots:
         openPetScreens(game, clock);
         // A day is a whole number of periods: from any moment, each screen ticks 288 times.
         Data::happiness = 100;
-        const long rssBefore = residentKiB();
+        const long rssBefore = GameHarness::residentKiB();
         clock.advance(day);
         QCOMPARE(Data::happiness, 100 - 288 * screens * 2);
         QCOMPARE(ui::TimerScheduler::instance().size(), std::size_t(screens));
         std::printf("simulated day in one jump: happiness 100 -> %lld (288 x 50 x 2 = 28800 "
                     "lost); resident size %ld KiB before, %ld KiB after\n",
-                    static_cast<long long>(Data::happiness), rssBefore, residentKiB());
+                    static_cast<long long>(Data::happiness), rssBefore, GameHarness::residentKiB());
     }
 
     // Closing the screens stops their timers, one by one.

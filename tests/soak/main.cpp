@@ -1,5 +1,6 @@
 // Random input to the whole game for a number of events; exits non-zero on the first fault.
 // Usage: soak [--events N] [--seed S] [--max-depth D]
+#include "game_harness.h"
 #include "soak_run.h"
 
 #include <QApplication>
@@ -13,15 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    if (!(statm >> pages >> resident))
-        return -1;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 std::uint64_t number(const QCommandLineParser& parser, const QCommandLineOption& option) {
     bool ok = false;
@@ -48,14 +40,14 @@ int main(int argc, char** argv) {
 
     const std::uint64_t count = number(parser, events);
     const std::uint64_t seedValue = number(parser, seed);
-    const long rssBefore = residentKiB();
+    const long rssBefore = GameHarness::residentKiB();
     QElapsedTimer timer;
     timer.start();
     try {
         SoakRun soak(seedValue, number(parser, depth));
         // Halfway, the resident size is taken again: it should not keep growing after that.
         soak.run(count / 2);
-        const long rssHalf = residentKiB();
+        const long rssHalf = GameHarness::residentKiB();
         soak.run(count - count / 2);
         const SoakRun::Totals& t = soak.totals();
         std::printf("soak: %llu events, seed %llu, %.1f s\n",
@@ -76,7 +68,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(t.clockSteps),
                     static_cast<unsigned long long>(t.decayTicks));
         std::printf("  resident size: %ld KiB at start, %ld KiB halfway, %ld KiB at the end\n",
-                    rssBefore, rssHalf, residentKiB());
+                    rssBefore, rssHalf, GameHarness::residentKiB());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "soak: FAILED at %s (seed %llu)\n", e.what(),
                      static_cast<unsigned long long>(seedValue));

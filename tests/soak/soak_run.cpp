@@ -26,22 +26,6 @@
 
 namespace {
 
-const char* kindOf(ui::Screen* screen) {
-    if (dynamic_cast<LoginPage*>(screen))
-        return "login";
-    if (dynamic_cast<SignupPage*>(screen))
-        return "sign-up";
-    if (dynamic_cast<AnimalPage*>(screen))
-        return "pet";
-    if (dynamic_cast<TaskPage*>(screen))
-        return "tasks";
-    if (dynamic_cast<ShopPage*>(screen))
-        return "shop";
-    if (dynamic_cast<QuestionsPage*>(screen))
-        return "faq";
-    return "?";
-}
-
 // Where each named control leads; the shop bands and the standard back are handled apart.
 struct Move {
     const char* name;
@@ -157,8 +141,8 @@ SoakRun::Expect SoakRun::press() {
         if (button->isVisibleTo(page) && button->isEnabled())
             offered << button;
     if (offered.isEmpty())
-        fail(std::string("no control to press on the ") + kindOf(game_->navigator().top()) +
-             " screen");
+        fail(std::string("no control to press on the ") +
+             GameHarness::kindOf(game_->navigator().top()) + " screen");
     QAbstractButton* button = offered[static_cast<int>(below(offered.size()))];
     const QString name = button->accessibleName();
     Expect expect;
@@ -291,9 +275,9 @@ void SoakRun::verify(const char* action, const Expect& expect, ui::Screen* topBe
     if (delta == 1) {
         ++sessionPushes_;
         ++totals_.pushes;
-        if (expect.top && std::string(kindOf(navigator.top())) != expect.top)
-            fail(std::string("a ") + kindOf(navigator.top()) + " screen opened instead of " +
-                 expect.top);
+        if (expect.top && std::string(GameHarness::kindOf(navigator.top())) != expect.top)
+            fail(std::string("a ") + GameHarness::kindOf(navigator.top()) +
+                 " screen opened instead of " + expect.top);
         if (dynamic_cast<AnimalPage*>(navigator.top()))
             petTimers_[navigator.top()] = clock_.now();
     } else if (delta == -1) {
