@@ -1,5 +1,7 @@
 #include "picture_cache.h"
 
+#include "paletted_scale.h"
+
 #include <QCache>
 #include <QHash>
 #include <QImage>
@@ -57,8 +59,9 @@ QHash<QString, std::shared_future<QImage>>& pending() {
 }
 
 // The part of the asset given by crop (in its own pixels), scaled to size. Only the cropped
-// part is ever converted to 32 bits (every page of memory touched costs), and scaling in the
-// reader is avoided: it is several times slower than scaling a 32-bit copy.
+// part is ever converted to 32 bits (every page of memory touched costs, and paletted pictures
+// that shrink are never converted at full size), and scaling in the reader is avoided: it is
+// several times slower than scaling a 32-bit copy.
 QImage decodeAt(const QString& path, QRect crop, QSize size) {
     QImage image;
     if (auto it = pending().find(path); it != pending().end()) {
@@ -69,12 +72,22 @@ QImage decodeAt(const QString& path, QRect crop, QSize size) {
     }
     if (image.isNull())
         return image;
-    if (crop != image.rect())
-        image = image.copy(crop);
+    if (image.format() == QImage::Format_Indexed8) {
+        // Paletted pictures (the large backdrop) shrink straight from the palette indices.
+        if (size != crop.size() && size.width() <= crop.width() && size.height() <= crop.height()) {
+            return downscalePaletted(image, crop, size);
+        }
+        image = expandPaletted(image, crop);
+    } else {
+        if (crop != image.rect())
+            image = image.copy(crop);
+        if (image.size() == size)
+            return image;
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    }
     if (image.size() == size)
         return image;
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                            : QImage::Format_RGB32);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
