@@ -52,11 +52,8 @@ SOAK_SEED ?= 1
 
 .PHONY: test-plain test-sanitized test-fuzz build-sanitized build-fuzzer fuzz soak
 
-# The alignment check is off: it stops the host tests inside QHash's destructor (ClassRegistry),
-# on a pointer ASan finds nothing wrong with; under investigation.
 build-sanitized: deps
-	cmake -S . -B $(SAN_BUILD) -DFERNQUILL_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fno-sanitize=alignment \
-		$(CMAKE_FLAGS)
+	cmake -S . -B $(SAN_BUILD) -DFERNQUILL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 test-sanitized: build-sanitized
