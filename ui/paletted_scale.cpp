@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <system_error>
 #include <vector>
 
 namespace ui {
@@ -99,46 +101,78 @@ QImage downscalePaletted(const QImage& source, QRect crop, QSize size) {
     if (result.isNull())
         return result;
 
+    // The palette as four float channels, so the sums below are plain multiply-adds.
+    std::vector<std::array<float, 4>> channels(256);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = palette.colours[size_t(i)];
+        channels[size_t(i)] = {float(qAlpha(c)), float(qRed(c)), float(qGreen(c)), float(qBlue(c))};
+    }
+    // Every output column's source pixels (relative to the crop) with their shares.
+    struct Tap {
+        int column;
+        float share;
+    };
+    std::vector<Tap> taps;
+    std::vector<size_t> firstTap(size_t(size.width()) + 1);
     const std::vector<Span> columns = spans(crop.width(), size.width());
+    for (int ox = 0; ox < size.width(); ++ox) {
+        firstTap[size_t(ox)] = taps.size();
+        const Span& span = columns[size_t(ox)];
+        for (int sx = span.first; sx <= span.last; ++sx)
+            taps.push_back({sx, shareOf(span, sx)});
+    }
+    firstTap.back() = taps.size();
     const std::vector<Span> rows = spans(crop.height(), size.height());
     const float area = float(crop.width()) / size.width() * float(crop.height()) / size.height();
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
 
-    // Per output column, four channels: one source row folded horizontally, and the sum of
-    // the source rows that make up the output row being built.
-    std::vector<float> folded(size_t(size.width()) * 4);
-    std::vector<float> sum(folded.size());
-    for (int oy = 0; oy < size.height(); ++oy) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        const Span& rowSpan = rows[oy];
-        for (int sy = rowSpan.first; sy <= rowSpan.last; ++sy) {
-            const uchar* in = source.constScanLine(crop.y() + sy) + crop.x();
-            for (int ox = 0; ox < size.width(); ++ox) {
-                const Span& colSpan = columns[ox];
-                float a = 0, r = 0, g = 0, b = 0;
-                for (int sx = colSpan.first; sx <= colSpan.last; ++sx) {
-                    const QRgb c = palette.colours[in[sx]];
-                    const float w = shareOf(colSpan, sx);
-                    a += w * qAlpha(c);
-                    r += w * qRed(c);
-                    g += w * qGreen(c);
-                    b += w * qBlue(c);
+    const auto shrinkRows = [&](int from, int to) {
+        std::vector<std::array<float, 4>> sum(size_t(size.width()));
+        for (int oy = from; oy < to; ++oy) {
+            std::fill(sum.begin(), sum.end(), std::array<float, 4>{});
+            const Span& rowSpan = rows[size_t(oy)];
+            for (int sy = rowSpan.first; sy <= rowSpan.last; ++sy) {
+                const uchar* in = source.constScanLine(crop.y() + sy) + crop.x();
+                const float rowShare = shareOf(rowSpan, sy);
+                for (int ox = 0; ox < size.width(); ++ox) {
+                    std::array<float, 4> folded{};
+                    for (size_t t = firstTap[size_t(ox)]; t < firstTap[size_t(ox) + 1]; ++t) {
+                        const std::array<float, 4>& c = channels[in[taps[t].column]];
+                        for (int k = 0; k < 4; ++k)
+                            folded[size_t(k)] += taps[t].share * c[size_t(k)];
+                    }
+                    for (int k = 0; k < 4; ++k)
+                        sum[size_t(ox)][size_t(k)] += rowShare * folded[size_t(k)];
                 }
-                float* f = &folded[size_t(ox) * 4];
-                f[0] = a, f[1] = r, f[2] = g, f[3] = b;
             }
-            const float w = shareOf(rowSpan, sy);
-            for (size_t i = 0; i < sum.size(); ++i)
-                sum[i] += w * folded[i];
+            auto* out = reinterpret_cast<QRgb*>(bits + oy * stride);
+            for (int ox = 0; ox < size.width(); ++ox) {
+                const std::array<float, 4>& v = sum[size_t(ox)];
+                const auto channel = [area](float x) {
+                    return std::clamp(int(x / area + 0.5f), 0, 255);
+                };
+                const int alpha = palette.opaque ? 255 : channel(v[0]);
+                out[ox] = qRgba(std::min(channel(v[1]), alpha), std::min(channel(v[2]), alpha),
+                                std::min(channel(v[3]), alpha), alpha);
+            }
         }
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(oy));
-        const auto channel = [area](float v) { return std::clamp(int(v / area + 0.5f), 0, 255); };
-        for (int ox = 0; ox < size.width(); ++ox) {
-            const float* s = &sum[size_t(ox) * 4];
-            const int alpha = palette.opaque ? 255 : channel(s[0]);
-            out[ox] = qRgba(std::min(channel(s[1]), alpha), std::min(channel(s[2]), alpha),
-                            std::min(channel(s[3]), alpha), alpha);
-        }
+    };
+    // Large pictures are shrunk in two halves at once: the first frame waits for this.
+    const int half = size.height() / 2;
+    if (qsizetype(crop.width()) * crop.height() < 256 * 1024) {
+        shrinkRows(0, size.height());
+        return result;
     }
+    std::future<void> lower;
+    try {
+        lower = std::async(std::launch::async, shrinkRows, half, size.height());
+    } catch (const std::system_error&) {
+        shrinkRows(half, size.height());
+    }
+    shrinkRows(0, half);
+    if (lower.valid())
+        lower.get();
     return result;
 }
 
