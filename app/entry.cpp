@@ -19,9 +19,10 @@ void registerFonts() {
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
-    // The login screen's background is the largest picture of the first frame: decode it
-    // while the fonts load and the first screen is built.
+    // The pictures of the first frame are decoded while the fonts load and the first screen
+    // is built.
     ui::PictureCache::prefetch("assets/images/Background.png");
+    ui::PictureCache::prefetch("assets/images/logo.png");
     registerFonts();
     fernquill::main();
     return 0;
