@@ -1,12 +1,10 @@
 #include "text_field.h"
 
+#include "line_edit.h"
 #include "text.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QVBoxLayout>
-
-#include <limits>
 
 namespace ui {
 
@@ -20,9 +18,8 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     caption->setObjectName("fieldLabel");
     layout->addWidget(caption);
 
-    edit_ = new QLineEdit(this);
-    edit_->setMaxLength(std::numeric_limits<int>::max());
-    edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    edit_ = new LineEdit(this);
+    edit_->setEchoMode(hidden ? LineEdit::Password : LineEdit::Normal);
     QFont f = edit_->font();
     f.setBold(true);
     f.setPixelSize(15);
@@ -36,9 +33,9 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     setFocusProxy(edit_);
 
     // The text lives in the screen's state; the screen outlives every widget made for it.
-    connect(edit_, &QLineEdit::textChanged, this,
+    connect(edit_, &LineEdit::textChanged, this,
             [&state](const QString& text) { state.text = text; });
-    connect(edit_, &QLineEdit::textChanged, this, [this] { updateHint(); });
+    connect(edit_, &LineEdit::textChanged, this, [this] { updateHint(); });
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {

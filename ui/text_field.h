@@ -3,9 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-class QLineEdit;
-
 namespace ui {
+
+class LineEdit;
 
 // What a text field holds, kept by its screen so the text outlives the field's widgets while
 // the screen is covered. The game never reads it.
@@ -21,7 +21,7 @@ public:
     TextField(FieldState& state, const QString& label, const QString& hint, bool hidden,
               QWidget* parent = nullptr);
 
-    QLineEdit* edit() const { return edit_; }
+    LineEdit* edit() const { return edit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +29,7 @@ protected:
 private:
     void updateHint();
 
-    QLineEdit* edit_;
+    LineEdit* edit_;
     QString hint_;
 };
 

@@ -44,13 +44,11 @@ QPushButton[kind="raised"]:pressed { background: %8; }
 QPushButton[kind="raised"]:focus { border: 3px solid %11; padding: 9px 27px; }
 QFrame#card { background: white; border: 1px solid rgba(0,0,0,0.08); border-radius: 12px; }
 QFrame#framedBox { background: white; border: 1px solid rgba(0,0,0,0.35); border-radius: 4px; }
-QLineEdit { background: rgba(255,255,255,0.92); color: #1c1b1f; border: 1px solid rgba(0,0,0,0.45); border-radius: 6px; padding: 8px 10px; selection-background-color: %9; }
-QLineEdit:focus { border: 3px solid %3; padding: 6px 8px; }
 QLabel#fieldLabel { color: white; }
 )")
         .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)),
              css(w.shade(50)), css(w.shade(100)), css(w.shade(700)), css(w.shade(900)),
-             css(w.shade(200)), css(w.shade(100)), css(focusRingOnAccent));
+             css(w.shade(100)), css(focusRingOnAccent));
 }
 
 } // namespace

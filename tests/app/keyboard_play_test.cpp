@@ -11,7 +11,6 @@
 #include "task_page.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {

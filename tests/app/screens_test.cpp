@@ -2,6 +2,7 @@
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
+#include "line_edit.h"
 #include "login_page.h"
 #include "questions_page.h"
 #include "shop_page.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTest>
@@ -37,8 +37,8 @@ QStringList labelTexts(QWidget* page) {
     return texts;
 }
 
-QList<QLineEdit*> fields(QWidget* page) {
-    return page->findChildren<QLineEdit*>();
+QList<ui::LineEdit*> fields(QWidget* page) {
+    return page->findChildren<ui::LineEdit*>();
 }
 
 // Everything written to standard error while it lives.
@@ -328,7 +328,7 @@ private slots:
 
     void typedTextStaysWhileCoveredAndGoesWithItsScreen() {
         GameHarness game;
-        QList<QLineEdit*> login = fields(game.page());
+        QList<ui::LineEdit*> login = fields(game.page());
         QCOMPARE(login.size(), 2);
         QTest::keyClicks(login[0], "fox@den.example");
         QTest::keyClicks(login[1], "s3cret");
@@ -337,12 +337,12 @@ private slots:
             QString(6, QChar(login[1]->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
 
         QVERIFY(game.press("Don't have an account?"));
-        QList<QLineEdit*> signUp = fields(game.page());
+        QList<ui::LineEdit*> signUp = fields(game.page());
         QCOMPARE(signUp.size(), 3);
-        for (QLineEdit* field : signUp)
+        for (ui::LineEdit* field : signUp)
             QVERIFY(field->text().isEmpty());
         QTest::keyClicks(signUp[0], "Ada");
-        QCOMPARE(signUp[2]->echoMode(), QLineEdit::Password);
+        QCOMPARE(signUp[2]->echoMode(), ui::LineEdit::Password);
         QVERIFY(game.press("Sign Up"));
         QVERIFY(game.press("Back"));
         QCOMPARE(fields(game.page())[0]->text(), QString("Ada"));
@@ -355,7 +355,7 @@ private slots:
 
     void enterInAFieldDoesNothing() {
         GameHarness game;
-        for (QLineEdit* field : fields(game.page())) {
+        for (ui::LineEdit* field : fields(game.page())) {
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return);
             QTest::keyClick(field, Qt::Key_Enter);

@@ -4,13 +4,13 @@
 // is measured and printed at the end; it is not asserted.
 #include "data.h"
 #include "game_harness.h"
+#include "line_edit.h"
 #include "output_capture.h"
 #include "sign_up.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QStyle>
@@ -48,8 +48,8 @@ QStringList eachChar(const QString& text) {
     return keys;
 }
 
-QList<QLineEdit*> fields(QWidget* page) {
-    return page->findChildren<QLineEdit*>();
+QList<ui::LineEdit*> fields(QWidget* page) {
+    return page->findChildren<ui::LineEdit*>();
 }
 
 struct Timing {
@@ -62,7 +62,7 @@ QList<Timing> timings;
 
 // Types each key into edit as a separate key event, repainting after each, and records the
 // time it took.
-void typeKeys(QLineEdit* edit, const QStringList& keys, Timing& timing) {
+void typeKeys(ui::LineEdit* edit, const QStringList& keys, Timing& timing) {
     QElapsedTimer timer;
     for (const QString& key : keys) {
         timer.start();
@@ -75,7 +75,7 @@ void typeKeys(QLineEdit* edit, const QStringList& keys, Timing& timing) {
     }
 }
 
-void paste(QLineEdit* edit, const QByteArray& bytes) {
+void paste(ui::LineEdit* edit, const QByteArray& bytes) {
     auto* mime = new QMimeData;
     mime->setData("text/plain", bytes);
     QGuiApplication::clipboard()->setMimeData(mime);
@@ -136,10 +136,10 @@ private slots:
         GameHarness game;
         if (signUp)
             QVERIFY(game.press("Don't have an account?"));
-        QList<QLineEdit*> edits = fields(game.page());
+        QList<ui::LineEdit*> edits = fields(game.page());
         QCOMPARE(edits.size(), signUp ? 3 : 2);
-        QLineEdit* edit = edits[field];
-        const bool hidden = edit->echoMode() == QLineEdit::Password;
+        ui::LineEdit* edit = edits[field];
+        const bool hidden = edit->echoMode() == ui::LineEdit::Password;
 
         QByteArray output;
         {
@@ -159,7 +159,7 @@ private slots:
             }
 
             // The text outlives the field's widgets while its screen is covered.
-            QPointer<QLineEdit> covered = edit;
+            QPointer<ui::LineEdit> covered = edit;
             QVERIFY(game.press(signUp ? "Sign Up" : "Login"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(covered.isNull());
@@ -176,19 +176,19 @@ private slots:
         // Closing the sign-up screen frees its fields and the screen that held their text.
         auto* screen = game.top<SignupPage>();
         QVERIFY(screen);
-        QList<QPointer<QLineEdit>> guards;
-        for (QLineEdit* e : fields(game.page()))
+        QList<QPointer<ui::LineEdit>> guards;
+        for (ui::LineEdit* e : fields(game.page()))
             guards << e;
         QVERIFY(game.press("Back"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(game.navigator().depth(), 1u);
-        for (const QPointer<QLineEdit>& guard : guards)
+        for (const QPointer<ui::LineEdit>& guard : guards)
             QVERIFY(guard.isNull());
 #if defined(__SANITIZE_ADDRESS__)
         QVERIFY2(__asan_address_is_poisoned(screen), "the sign-up screen was not freed");
 #endif
         QVERIFY(game.press("Don't have an account?"));
-        for (QLineEdit* e : fields(game.page()))
+        for (ui::LineEdit* e : fields(game.page()))
             QVERIFY(e->text().isEmpty());
     }
 

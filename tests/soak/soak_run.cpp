@@ -4,6 +4,7 @@
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
+#include "line_edit.h"
 #include "login_page.h"
 #include "questions_page.h"
 #include "shop_item.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -191,13 +191,13 @@ SoakRun::Expect SoakRun::keyBack() {
 
 void SoakRun::type() {
     QWidget* page = game_->page();
-    QList<QLineEdit*> edits;
-    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+    QList<ui::LineEdit*> edits;
+    for (ui::LineEdit* edit : page->findChildren<ui::LineEdit*>())
         if (edit->isVisibleTo(page))
             edits << edit;
     if (edits.isEmpty())
         return;
-    QLineEdit* edit = edits[static_cast<int>(below(edits.size()))];
+    ui::LineEdit* edit = edits[static_cast<int>(below(edits.size()))];
     edit->setFocus();
     if (edit->text().size() > 100'000) {
         edit->selectAll();
@@ -231,7 +231,7 @@ void SoakRun::type() {
     }
 }
 
-void SoakRun::paste(QLineEdit* edit, const QByteArray& bytes) {
+void SoakRun::paste(ui::LineEdit* edit, const QByteArray& bytes) {
     auto* mime = new QMimeData;
     mime->setData("text/plain", bytes);
     QGuiApplication::clipboard()->setMimeData(mime);

@@ -11,11 +11,11 @@
 
 class GameHarness;
 class QAbstractButton;
-class QLineEdit;
 
 namespace ui {
+class LineEdit;
 class Screen;
-}
+} // namespace ui
 
 // Random input to the whole game, as a player with no idea what they are doing would give
 // it: presses of whatever controls the top screen offers, the standard back key, text of any
@@ -63,7 +63,7 @@ private:
     Expect keyBack();
     void type();
     void moveClock();
-    void paste(QLineEdit* edit, const QByteArray& mime);
+    void paste(ui::LineEdit* edit, const QByteArray& mime);
     void verify(const char* action, const Expect& expect, ui::Screen* topBefore);
     [[noreturn]] void fail(const std::string& what) const;
     std::uint64_t below(std::uint64_t n) {
