@@ -108,7 +108,14 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
     QBuffer buffer;
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<QWidget> top(load(&buffer));
+    // Widgets made while loading (the menu bar asks its style for icons) would otherwise load
+    // every image-format plug-in to read Qt's own built-in PNG icons.
+    std::unique_ptr<QWidget> top;
+    {
+        QCoreApplication::setLibraryPaths({});
+        top.reset(load(&buffer));
+        QCoreApplication::setLibraryPaths(WithoutDesignerPlugins::libraryPaths);
+    }
     if (!error_.isEmpty()) {
         return nullptr;
     }

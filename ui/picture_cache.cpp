@@ -3,6 +3,7 @@
 #include "paletted_scale.h"
 
 #include <QCache>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -31,11 +32,20 @@ QHash<QString, QSize>& sourceSizes() {
     return sizes;
 }
 
+// Points reader at the asset, read in the format its name gives. Guessing the format would
+// load and ask every image-format plug-in first, on every read.
+void openReader(QImageReader& reader, const QString& path) {
+    reader.setFileName(":/" + path);
+    reader.setFormat(QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
 QSize sourceSize(const QString& path) {
     auto it = sourceSizes().find(path);
     if (it != sourceSizes().end())
         return *it;
-    QImageReader reader(":/" + path);
+    QImageReader reader;
+    openReader(reader, path);
     const QSize size = reader.size();
     if (!size.isValid())
         qWarning("Cannot load picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
@@ -45,7 +55,8 @@ QSize sourceSize(const QString& path) {
 
 // The asset as decoded, or null with a warning.
 QImage decodeWhole(const QString& path) {
-    QImageReader reader(":/" + path);
+    QImageReader reader;
+    openReader(reader, path);
     QImage image = reader.read();
     if (image.isNull())
         qWarning("Cannot load picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
