@@ -69,6 +69,10 @@ float shareOf(const Span& s, int index) {
     return 1;
 }
 
+// Four float channels handled as one vector (GCC and Clang vector extension).
+using Lanes = float __attribute__((vector_size(16)));
+using Whole = int __attribute__((vector_size(16)));
+
 bool usable(const QImage& source, QRect& crop) {
     crop &= source.rect();
     return source.format() == QImage::Format_Indexed8 && !crop.isEmpty();
@@ -102,10 +106,13 @@ QImage downscalePaletted(const QImage& source, QRect crop, QSize size) {
         return result;
 
     // The palette as four float channels, so the sums below are plain multiply-adds.
-    std::vector<std::array<float, 4>> channels(256);
+    // The palette as four float lanes (alpha, red, green, blue), so every sum below is one
+    // vector multiply-add per source pixel.
+    std::vector<Lanes> channels(256);
     for (int i = 0; i < 256; ++i) {
         const QRgb c = palette.colours[size_t(i)];
-        channels[size_t(i)] = {float(qAlpha(c)), float(qRed(c)), float(qGreen(c)), float(qBlue(c))};
+        channels[size_t(i)] =
+            Lanes{float(qAlpha(c)), float(qRed(c)), float(qGreen(c)), float(qBlue(c))};
     }
     // Every output column's source pixels (relative to the crop) with their shares.
     struct Tap {
@@ -124,37 +131,44 @@ QImage downscalePaletted(const QImage& source, QRect crop, QSize size) {
     firstTap.back() = taps.size();
     const std::vector<Span> rows = spans(crop.height(), size.height());
     const float area = float(crop.width()) / size.width() * float(crop.height()) / size.height();
+    const Lanes perArea = Lanes{1, 1, 1, 1} / area;
+    const Lanes rounding = Lanes{0.5f, 0.5f, 0.5f, 0.5f};
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
 
     const auto shrinkRows = [&](int from, int to) {
-        std::vector<std::array<float, 4>> sum(size_t(size.width()));
+        const auto width = size_t(size.width());
+        // One source row folded to the output's width (kept: the row between two output
+        // rows is needed by both), and the sum of the rows making up one output row.
+        std::vector<Lanes> folded(width);
+        int foldedRow = -1;
+        std::vector<Lanes> sum(width);
         for (int oy = from; oy < to; ++oy) {
-            std::fill(sum.begin(), sum.end(), std::array<float, 4>{});
+            std::fill(sum.begin(), sum.end(), Lanes{});
             const Span& rowSpan = rows[size_t(oy)];
             for (int sy = rowSpan.first; sy <= rowSpan.last; ++sy) {
-                const uchar* in = source.constScanLine(crop.y() + sy) + crop.x();
-                const float rowShare = shareOf(rowSpan, sy);
-                for (int ox = 0; ox < size.width(); ++ox) {
-                    std::array<float, 4> folded{};
-                    for (size_t t = firstTap[size_t(ox)]; t < firstTap[size_t(ox) + 1]; ++t) {
-                        const std::array<float, 4>& c = channels[in[taps[t].column]];
-                        for (int k = 0; k < 4; ++k)
-                            folded[size_t(k)] += taps[t].share * c[size_t(k)];
+                if (sy != foldedRow) {
+                    const uchar* in = source.constScanLine(crop.y() + sy) + crop.x();
+                    for (size_t ox = 0; ox < width; ++ox) {
+                        Lanes pixel{};
+                        for (size_t t = firstTap[ox]; t < firstTap[ox + 1]; ++t)
+                            pixel += taps[t].share * channels[in[taps[t].column]];
+                        folded[ox] = pixel;
                     }
-                    for (int k = 0; k < 4; ++k)
-                        sum[size_t(ox)][size_t(k)] += rowShare * folded[size_t(k)];
+                    foldedRow = sy;
                 }
+                const float rowShare = shareOf(rowSpan, sy);
+                for (size_t ox = 0; ox < width; ++ox)
+                    sum[ox] += rowShare * folded[ox];
             }
             auto* out = reinterpret_cast<QRgb*>(bits + oy * stride);
-            for (int ox = 0; ox < size.width(); ++ox) {
-                const std::array<float, 4>& v = sum[size_t(ox)];
-                const auto channel = [area](float x) {
-                    return std::clamp(int(x / area + 0.5f), 0, 255);
-                };
-                const int alpha = palette.opaque ? 255 : channel(v[0]);
-                out[ox] = qRgba(std::min(channel(v[1]), alpha), std::min(channel(v[2]), alpha),
-                                std::min(channel(v[3]), alpha), alpha);
+            for (size_t ox = 0; ox < width; ++ox) {
+                // Shares add up to the area; sums never go below 0, nor above 255 by more
+                // than rounding.
+                const Whole v = __builtin_convertvector(sum[ox] * perArea + rounding, Whole);
+                const int alpha = palette.opaque ? 255 : std::min(v[0], 255);
+                out[ox] = qRgba(std::min(v[1], alpha), std::min(v[2], alpha), std::min(v[3], alpha),
+                                alpha);
             }
         }
     };
