@@ -1,13 +1,22 @@
 #include "main.h"
 #include "picture_cache.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QtDebug>
 
 namespace {
 
 // The font ships inside this library; it is registered before the first screen is built.
+// Qt keeps application fonts for the life of the application object, and every registration
+// keeps its own copy of the font file, so a game started again under the same application
+// (as tests do) registers nothing new.
 void registerFonts() {
+    static QPointer<QCoreApplication> registeredFor;
+    if (registeredFor != nullptr && registeredFor == QCoreApplication::instance())
+        return;
+    registeredFor = QCoreApplication::instance();
     for (const char* file :
          {":/assets/fonts/Origami-Regular.ttf", ":/assets/fonts/Origami-Bold.ttf"}) {
         if (QFontDatabase::addApplicationFont(file) < 0)

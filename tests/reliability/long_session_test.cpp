@@ -6,6 +6,8 @@
 #include "sim_clock.h"
 #include "timer_scheduler.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 
 #include <cstdio>
@@ -108,6 +110,25 @@ private slots:
         const std::int64_t before = Data::happiness;
         clock.advance(day);
         QCOMPARE(Data::happiness, before);
+    }
+
+    // Games started one after another in one process (as here and in the soak) share the
+    // game's font: a new registration per game would keep another copy of the font file each
+    // time. Qt numbers registrations by their place in its list, so the number a fresh
+    // registration gets shows whether the list grew.
+    void freshGamesRegisterTheFontOnce() {
+        const auto probe = [] {
+            const int id = QFontDatabase::addApplicationFont(":/assets/fonts/Origami-Regular.ttf");
+            QFontDatabase::removeApplicationFont(id);
+            return id;
+        };
+        { GameHarness game; }
+        const int first = probe();
+        QVERIFY(first >= 0);
+        for (int i = 0; i < 5; ++i)
+            GameHarness game;
+        QCOMPARE(probe(), first);
+        QCOMPARE(QFontInfo(QFont("Origami")).family(), QStringLiteral("Origami"));
     }
 };
 
