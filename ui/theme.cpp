@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QThread>
+#include <QWidget>
 
 namespace ui {
 
@@ -64,10 +66,25 @@ void Theme::apply(const ThemeSettings& settings) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    app->setStyle(QStyleFactory::create("Fusion"));
+    // Before the event loop runs, Qt tells no existing widget of a new application font or
+    // palette: the widgets made before the theme (the window, its menu bar, the engine's view)
+    // would keep the old ones, lay out with a font the game never shows, and lay every page put
+    // into them out twice.
+    const bool tellWidgets = QThread::currentThread()->loopLevel() == 0;
+    const auto tell = [tellWidgets](QEvent::Type type) {
+        if (!tellWidgets)
+            return;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QEvent change(type);
+            QCoreApplication::sendEvent(widget, &change);
+        }
+    };
+    // The font before the style: a new style lays out every widget again.
     QFont font(settings.fontFamily);
     font.setPixelSize(14);
     app->setFont(font);
+    tell(QEvent::ApplicationFontChange);
+    app->setStyle(QStyleFactory::create("Fusion"));
 
     QPalette palette;
     const Swatch& w = settings.swatch;
@@ -82,6 +99,7 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Link, w.shade(800));
     palette.setColor(QPalette::PlaceholderText, QColor(0x79747E));
     app->setPalette(palette);
+    tell(QEvent::ApplicationPaletteChange);
     app->setStyleSheet(styleRules(settings));
 }
 
