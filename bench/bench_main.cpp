@@ -61,7 +61,8 @@ std::string fixed(double value, int digits) {
 // --- start-up -------------------------------------------------------------------------------
 
 void startup(const std::string& probe, const char* platform, int runs) {
-    std::vector<double> game, bare, text, gameRss, bareRss, ratios, textRatios, rssRatios;
+    std::vector<double> game, bare, text, gameRss, bareRss, ratios, textRatios, rssRatios,
+        textRssRatios, textRss;
     const std::vector<std::string> env{std::string("QT_QPA_PLATFORM=") + platform};
     for (int run = 0; run < runs + 1; ++run) {
         const ProbeRun g = runProbe(probe, {}, env);
@@ -81,6 +82,8 @@ void startup(const std::string& probe, const char* platform, int runs) {
         gameRss.push_back(g.peakRssMiB);
         bareRss.push_back(b.peakRssMiB);
         rssRatios.push_back(g.peakRssMiB / b.peakRssMiB);
+        textRss.push_back(t.peakRssMiB);
+        textRssRatios.push_back(g.peakRssMiB / t.peakRssMiB);
     }
     const std::string where = std::string(" (") + platform + ")";
     rows.push_back({"Start-up to first painted login screen" + where,
@@ -93,6 +96,9 @@ void startup(const std::string& probe, const char* platform, int runs) {
     rows.push_back({"Peak RSS at start-up" + where, fixed(median(gameRss), 1) + " MiB",
                     fixed(median(bareRss), 1) + " MiB (bare Qt window)",
                     fixed(median(rssRatios), 2) + "x"});
+    rows.push_back({"Peak RSS at start-up" + where, fixed(median(gameRss), 1) + " MiB",
+                    fixed(median(textRss), 1) + " MiB (bare Qt window with one line of text)",
+                    fixed(median(textRssRatios), 2) + "x"});
 }
 
 // --- moves ------------------------------------------------------------------------------------
@@ -213,7 +219,7 @@ int main(int argc, char** argv) {
         QDir(QFileInfo(argv[0]).absolutePath()).filePath("startup-probe").toStdString();
 
     // Start-up first, before this process has a QApplication of its own.
-    const int runs = quick ? 3 : 9;
+    const int runs = quick ? 3 : 21;
     startup(probe, "offscreen", runs);
     if (std::getenv("DISPLAY"))
         startup(probe, "xcb", runs);

@@ -38,10 +38,12 @@ long long cpuNs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1'000LL;
 }
 
+// Times the process went to sleep and was woken again. Preemptions (involuntary switches)
+// are left out: they say how busy the machine is, not that the game woke up.
 long wakeUps() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_nvcsw + usage.ru_nivcsw;
+    return usage.ru_nvcsw;
 }
 
 void reportPaintedAndExit() {

@@ -4,6 +4,7 @@
 #include "navigator.h"
 
 #include <QLocale>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -14,6 +15,10 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
     currentEngine = this;
+    // Qt spreads large picture conversions over its shared worker threads, which otherwise
+    // sleep for half a minute after their last job and then wake up to end: an idle game
+    // would wake for nothing. They end soon after the work instead.
+    QThreadPool::globalInstance()->setExpiryTimeout(250);
 }
 
 Engine::~Engine() {
