@@ -4,6 +4,7 @@
 #include "navigator.h"
 
 #include <QLocale>
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -15,10 +16,13 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
     currentEngine = this;
-    // Qt spreads large picture conversions over its shared worker threads, which otherwise
-    // sleep for half a minute after their last job and then wake up to end: an idle game
-    // would wake for nothing. They end soon after the work instead.
+    // An idle game wakes for nothing of Qt's own: its shared worker threads (large picture
+    // conversions) end soon after their work instead of waking after half a minute to end,
+    // and its pixmap cache, which wakes every half minute for as long as it holds anything,
+    // stays empty (only the style's small decorations would go there; our pictures have their
+    // own cache).
     QThreadPool::globalInstance()->setExpiryTimeout(250);
+    QPixmapCache::setCacheLimit(0);
 }
 
 Engine::~Engine() {
