@@ -13,8 +13,7 @@ namespace ui {
 
 namespace {
 
-// The palette as premultiplied colours, 256 entries, and whether
-// every entry is opaque.
+// The palette as 256 premultiplied colours, and whether every entry is opaque.
 struct Palette {
     std::array<QRgb, 256> colours{};
     bool opaque = true;
