@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         (std::strcmp(argv[1], "--bare") == 0 || std::strcmp(argv[1], "--bare-text") == 0)) {
         QApplication app(argc, argv);
         BareWindow window(std::strcmp(argv[1], "--bare-text") == 0);
-        window.resize(480, 860);
+        window.resize(480, 696);
         window.show();
         return app.exec();
     }

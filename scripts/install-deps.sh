@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkgconf
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file

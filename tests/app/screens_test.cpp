@@ -4,8 +4,10 @@
 #include "game_harness.h"
 #include "line_edit.h"
 #include "login_page.h"
+#include "output_capture.h"
 #include "questions_page.h"
 #include "shop_page.h"
+#include "sim_clock.h"
 #include "sign_up.h"
 #include "task_page.h"
 #include "timer_scheduler.h"
@@ -15,10 +17,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -40,51 +40,6 @@ QStringList labelTexts(QWidget* page) {
 QList<ui::LineEdit*> fields(QWidget* page) {
     return page->findChildren<ui::LineEdit*>();
 }
-
-// Everything written to standard error while it lives.
-class StderrCapture {
-public:
-    StderrCapture() {
-        file_.open();
-        std::fflush(stderr);
-        saved_ = dup(2);
-        dup2(file_.handle(), 2);
-    }
-    ~StderrCapture() { restore(); }
-    QByteArray text() {
-        restore();
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
-
-// A simulated clock for the decay timers, so a five-minute period passes at once.
-class FakeClock {
-public:
-    FakeClock() {
-        ui::TimerScheduler::instance().setClock([this] { return now_; });
-    }
-    ~FakeClock() { ui::TimerScheduler::instance().setClock(nullptr); }
-    void advance(std::chrono::microseconds by) {
-        now_ += by;
-        ui::TimerScheduler::instance().runDue();
-    }
-
-private:
-    ui::TimerScheduler::Clock::time_point now_{};
-};
 
 } // namespace
 
@@ -135,7 +90,7 @@ private slots:
     }
 
     void everyPetScreenRunsItsOwnTimer() {
-        FakeClock clock;
+        SimClock clock;
         GameHarness game;
         auto& scheduler = ui::TimerScheduler::instance();
         QVERIFY(game.press("Login"));
@@ -159,7 +114,7 @@ private slots:
     }
 
     void aTickRedrawsNothing() {
-        FakeClock clock;
+        SimClock clock;
         GameHarness game;
         QVERIFY(game.press("Login"));
         const QStringList before = labelTexts(game.page());
@@ -366,7 +321,7 @@ private slots:
     void successIsLoggedOncePerPressAndNothingTyped() {
         QByteArray log;
         {
-            StderrCapture capture;
+            OutputCapture capture;
             GameHarness game;
             QTest::keyClicks(fields(game.page())[1], "hunter2pw");
             QVERIFY(game.press("Login"));

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(argv[1]);
-    QSize size(480, 860);
+    QSize size(480, 672);
     if (argc > 2) {
         const QStringList parts = QString(argv[2]).split('x');
         size = QSize(parts.value(0).toInt(), parts.value(1).toInt());

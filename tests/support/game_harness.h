@@ -11,7 +11,7 @@
 // model back at its launch values.
 class GameHarness {
 public:
-    explicit GameHarness(QSize size = QSize(480, 860));
+    explicit GameHarness(QSize size = QSize(480, 672));
     ~GameHarness();
 
     ui::Navigator& navigator() const { return *ui::Navigator::current(); }
