@@ -11,6 +11,11 @@ const std::string sadText =
 const std::string neutralText = "Patches is a neutral fox, but he still is not happy.";
 const std::string happyText = "Patches is a happy fox! Great job!";
 
+// A number as a test-name part: letters and digits only, "Minus40" for -40.
+std::string signedName(std::int64_t value) {
+    return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
+}
+
 struct MoodCase {
     std::int64_t happiness;
     bool topHat, shoes, birthdayHat;
@@ -50,7 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         // With several worn flags: top hat over shoes over birthday hat.
         MoodCase{50, true, true, false, "assets/fox-images/neutral-fox-tophat.png", neutralText},
         MoodCase{70, false, true, true, "assets/fox-images/happy-fox-shoes.png", happyText},
-        MoodCase{20, true, true, true, "assets/fox-images/sad-fox-tophat.png", sadText}));
+        MoodCase{20, true, true, true, "assets/fox-images/sad-fox-tophat.png", sadText}),
+    [](const ::testing::TestParamInfo<MoodCase>& info) {
+        const MoodCase& c = info.param;
+        std::string name = "Happiness" + signedName(c.happiness);
+        if (c.topHat)
+            name += "TopHat";
+        if (c.shoes)
+            name += "Shoes";
+        if (c.birthdayHat)
+            name += "BirthdayHat";
+        if (!c.topHat && !c.shoes && !c.birthdayHat)
+            name += "NoItem";
+        return name;
+    });
 
 TEST_F(GameStateTest, HappinessAboveHundredLeavesDerivedFieldsUntouched) {
     Data::imagePath = "before.png";

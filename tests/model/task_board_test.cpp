@@ -98,7 +98,15 @@ TEST_P(CompleteTest, PaysCoinsAndCappedHappinessThenRefreshesTheSlot) {
 INSTANTIATE_TEST_SUITE_P(Rewards, CompleteTest,
                          ::testing::Values(CompleteCase{12, 95, 100}, CompleteCase{15, -20, -5},
                                            CompleteCase{10, 90, 100}, CompleteCase{19, 100, 100},
-                                           CompleteCase{11, 30, 41}));
+                                           CompleteCase{11, 30, 41}),
+                         [](const ::testing::TestParamInfo<CompleteCase>& info) {
+                             const auto part = [](std::int64_t v) {
+                                 return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
+                             };
+                             const CompleteCase& c = info.param;
+                             return "Reward" + part(c.reward) + "Happiness" +
+                                    part(c.happinessBefore) + "To" + part(c.happinessAfter);
+                         });
 
 TEST_F(GameStateTest, CompletingTheSameSlotTwicePaysBothTasks) {
     TaskManager& board = taskManager();
