@@ -56,21 +56,58 @@ BODY = ("M186 282 C160 320 140 372 140 420 C140 452 160 468 196 468 "
 
 BIB = ("M190 286 C196 330 206 372 222 410 L278 410 C294 372 304 330 310 286 Z")
 
-TAIL = ("M320 446 C372 460 426 446 446 400 C466 352 452 300 420 262 "
-        "C412 290 404 312 392 332 C380 376 356 404 320 410 Z")
-TAIL_TIP = ("M420 262 C452 300 466 352 446 400 L 440 408 "
-            "C436 370 428 344 406 316 C412 300 416 284 420 262 Z")
-TAIL_TIP = ("M402 318 C422 300 440 296 452 300 C458 320 458 344 452 366 "
-            "C440 358 420 340 402 318 Z")
+# Each mood shows in the whole fox, not only in the face: the head (tilted when
+# happy, sunk between the shoulders when sad), the ears (perked,
+# upright, drooping) and the tail (waved high, resting against the side, lying
+# limp on the ground).  Colours, outlines, body and legs are the same in all
+# twelve pictures.
+POSES = {
+    "happy": {"head": "rotate(-8 250 300)", "ear_angle": -8, "ear_stretch": 1.08},
+    "neutral": {"head": None, "ear_angle": 0, "ear_stretch": 1.0},
+    "sad": {"head": "translate(0 18) rotate(4 250 300)", "ear_angle": -96, "ear_stretch": 1.0},
+}
+
+TAILS = {
+    "happy": ("M322 446 C384 458 444 430 456 366 C466 312 452 250 424 200 "
+              "C410 240 402 270 394 302 C384 356 360 398 322 410 Z"),
+    "neutral": ("M320 446 C372 460 426 446 446 400 C466 352 452 300 420 262 "
+                "C412 290 404 312 392 332 C380 376 356 404 320 410 Z"),
+    "sad": ("M318 470 C364 478 426 480 462 470 C482 464 486 440 466 432 "
+            "C436 422 396 430 360 420 C342 414 332 408 322 402 Z"),
+}
+# cream tip of the tail: a circle (cx, cy, r) clipped to the tail
+TAIL_TIPS = {"happy": (436, 196, 62), "neutral": (432, 256, 62), "sad": (500, 452, 54)}
+# shade along the underside of the tail
+TAIL_SHADES = {
+    "happy": "M320 430 C380 440 440 420 460 370 L480 470 L320 470 Z",
+    "neutral": "M320 430 C370 440 420 430 446 400 L470 470 L320 470 Z",
+    "sad": "M318 458 C370 466 430 468 480 456 L490 490 L318 490 Z",
+}
+
+# shoes: blue sneakers, far from the fur's orange, with white soles and toes
+SHOE = "#2559c8"
+SHOE_DARK = "#183f8c"
+SHOE_LIGHT = "#6c9ef2"
+SOLE_LINE = "#b9c9e6"
+ACCENT = "#ffd166"
+
+# where the front paws stand
+LEGS = (206, 294)
 
 
-def ear(side, droop):
-    """side -1 = left, +1 = right.  Ear drawn for the left side then mirrored."""
+def ear(side, droop, angle=None, stretch=1.0):
+    """side -1 = left, +1 = right.  Ear drawn for the left side then mirrored.
+    angle turns the left ear about its root (negative = tip outwards), by
+    default upright or, with droop, hanging; stretch lengthens it from the root."""
     outer = "M152 172 C140 128 138 84 150 44 C186 62 214 96 228 138 Z"
     inner = "M162 150 C154 118 154 92 160 68 C182 84 198 106 206 134 Z"
     tip = "M144 70 C146 60 147 52 150 44 C166 52 180 62 191 74 C176 70 160 68 144 70 Z"
-    angle = -78 if droop else 0
-    g = (f'<g transform="rotate({angle} 190 156)">'
+    if angle is None:
+        angle = -78 if droop else 0
+    turn = f"rotate({angle} 190 156)"
+    if stretch != 1.0:
+        turn += f" translate(190 156) scale({stretch}) translate(-190 -156)"
+    g = (f'<g transform="{turn}">'
          f'<path d="{outer}" fill="{FUR}" {OUT}/>'
          f'<clipPath id="earclip{side}{int(droop)}"><path d="{outer}"/></clipPath>'
          f'<g clip-path="url(#earclip{side}{int(droop)})">'
@@ -153,23 +190,32 @@ def front_leg(x):
             f'<path d="M{x - 8} 448 L{x - 8} 460 M{x + 8} 448 L{x + 8} 460" fill="none" {out(4, "#2c1712")}/>')
 
 
-def shoe(x):
+def shoe(x, worn=True):
+    """A sneaker seen from the front on the paw at x; its sole stands on y = 478.
+    Not worn, its opening shows at the top instead of the leg."""
     d = 1 if x > 250 else -1
-    s = (f"M{x - 34} 450 C{x - 34} 424 {x - 22} 410 {x} 410 C{x + 22} 410 {x + 34} 424 {x + 34} 450 "
-         f"C{x + 36} 472 {x - 36} 472 {x - 34} 450 Z")
+    upper = (f"M{x - 28} 398 C{x - 37} 412 {x - 44} 432 {x - 44} 458 L{x + 44} 458 "
+             f"C{x + 44} 432 {x + 37} 412 {x + 28} 398 Z")
+    toe = (f"M{x - 38} 458 C{x - 36} 442 {x - 20} 434 {x} 434 C{x + 20} 434 {x + 36} 442 {x + 38} 458 Z")
     cid = f"shoe{x}"
-    return (f'<path d="{s}" fill="#e8474c"/>'
-            f'<clipPath id="{cid}"><path d="{s}"/></clipPath>'
+    return (f'<path d="{upper}" fill="{SHOE}"/>'
+            f'<clipPath id="{cid}"><path d="{upper}"/></clipPath>'
             f'<g clip-path="url(#{cid})">'
-            f'<ellipse cx="{x}" cy="470" rx="44" ry="22" fill="#fff"/>'
-            f'<ellipse cx="{x}" cy="447" rx="42" ry="3" fill="#c23439"/>'
-            f'<ellipse cx="{x - 12 * d}" cy="420" rx="12" ry="6" fill="#ff9a9c" opacity="0.8"/>'
+            f'<ellipse cx="{x + 40 * d}" cy="440" rx="16" ry="40" fill="{SHOE_DARK}" opacity="0.55"/>'
+            f'<ellipse cx="{x - 26 * d}" cy="420" rx="8" ry="14" fill="{SHOE_LIGHT}" opacity="0.9"/>'
+            f'<path d="M{x + 30 * d} 416 L{x + 42 * d} 428 L{x + 34 * d} 432 L{x + 48 * d} 446" '
+            f'fill="none" stroke="{ACCENT}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>'
             f'</g>'
-            f'<path d="{s}" fill="none" {OUT}/>'
-            f'<path d="M{x - 36} 449 C{x - 20} 455 {x + 20} 455 {x + 36} 449" fill="none" {out(4)}/>'
-            f'<path d="M{x - 11} 420 L{x + 11} 428 M{x - 11} 430 L{x + 11} 422 M{x - 11} 434 L{x + 11} 438" '
-            f'fill="none" {out(5, "#fff")}/>'
-            f'<circle cx="{x + 20 * d}" cy="434" r="4" fill="#fff"/>')
+            f'<rect x="{x - 14}" y="400" width="28" height="40" rx="8" fill="{SHOE_LIGHT}" {out(4)}/>'
+            f'<path d="M{x - 12} 410 L{x + 12} 418 M{x - 12} 418 L{x + 12} 410 '
+            f'M{x - 12} 424 L{x + 12} 432 M{x - 12} 432 L{x + 12} 424" fill="none" {out(5, "#fff")}/>'
+            f'<path d="{toe}" fill="#fff" {out(4)}/>'
+            f'<path d="{upper}" fill="none" {OUT}/>'
+            f'<rect x="{x - 31}" y="392" width="62" height="14" rx="7" fill="{SHOE_DARK}" {out(5)}/>'
+            + ("" if worn else f'<ellipse cx="{x}" cy="399" rx="22" ry="4" fill="#2a1a14"/>')
+            + f'<rect x="{x - 47}" y="454" width="94" height="24" rx="12" fill="#fff" {OUT}/>'
+            f'<path d="M{x - 39} 467 L{x + 39} 467" fill="none" stroke="{SOLE_LINE}" stroke-width="5" '
+            f'stroke-linecap="round"/>')
 
 
 def tophat():
@@ -204,17 +250,24 @@ def birthday_hat():
             f'</g>')
 
 
+def tail(mood):
+    d = TAILS[mood]
+    cx, cy, r = TAIL_TIPS[mood]
+    return (f'<path d="{d}" fill="{FUR}"/>'
+            f'<clipPath id="tailc"><path d="{d}"/></clipPath>'
+            f'<g clip-path="url(#tailc)">'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{CREAM}"/>'
+            f'<path d="{TAIL_SHADES[mood]}" fill="{FUR_DARK}" opacity="0.45"/></g>'
+            f'<path d="{d}" fill="none" {OUT}/>'
+            + (f'<path d="M464 200 Q480 220 476 246 M450 164 Q468 166 482 180" fill="none" {out(5)}/>'
+               if mood == "happy" else ""))
+
+
 def fox(mood, costume=None):
-    droop = mood == "sad"
+    pose = POSES[mood]
     parts = []
-    parts.append('<ellipse cx="262" cy="470" rx="170" ry="16" fill="#5a3a2a" opacity="0.16"/>')
-    # tail
-    parts.append(f'<path d="{TAIL}" fill="{FUR}" {OUT}/>'
-                 f'<clipPath id="tailc"><path d="{TAIL}"/></clipPath>'
-                 f'<g clip-path="url(#tailc)"><path d="M396 292 C430 280 470 300 470 340 L470 420 '
-                 f'C450 380 420 340 396 292 Z" fill="{CREAM}"/>'
-                 f'<path d="M320 430 C370 440 420 430 446 400 L470 470 L320 470 Z" fill="{FUR_DARK}" opacity="0.45"/></g>'
-                 f'<path d="{TAIL}" fill="none" {OUT}/>')
+    parts.append('<ellipse cx="262" cy="472" rx="170" ry="16" fill="#5a3a2a" opacity="0.16"/>')
+    parts.append(tail(mood))
     # body
     parts.append(f'<path d="{BODY}" fill="{FUR}"/>'
                  f'<clipPath id="bodyc"><path d="{BODY}"/></clipPath>'
@@ -226,29 +279,37 @@ def fox(mood, costume=None):
                  # haunch lines
                  f'<path d="M168 386 C150 404 150 440 170 462" fill="none" {out(5)}/>'
                  f'<path d="M332 386 C350 404 350 440 330 462" fill="none" {out(5)}/>')
-    parts.append(front_leg(216) + front_leg(284))
+    parts.append("".join(front_leg(x) for x in LEGS))
     if costume == "shoes":
-        parts.append(shoe(216) + shoe(284))
+        parts.append("".join(shoe(x) for x in LEGS))
+    head = []
     # ears behind head
-    parts.append(ear(-1, droop) + ear(1, droop))
-    # head
-    parts.append(f'<path d="{HEAD}" fill="{FUR}"/>'
-                 f'<clipPath id="headc"><path d="{HEAD}"/></clipPath>'
-                 f'<g clip-path="url(#headc)">'
-                 f'<ellipse cx="236" cy="150" rx="80" ry="26" fill="{FUR_LIGHT}" opacity="0.6"/>'
-                 f'<path d="{MASK}" fill="{CREAM}"/>'
-                 f'<path d="M96 300 C170 330 330 330 404 300 L404 340 L96 340 Z" fill="{CREAM_SHADE}"/>'
-                 f'</g>'
-                 f'<path d="{HEAD}" fill="none" {OUT}/>')
-    parts.append(cheeks(mood) if mood == "happy" else "")
-    parts.append(eyes(mood))
-    parts.append(mouth(mood))
+    droop = mood == "sad"
+    head.append(ear(-1, droop, pose["ear_angle"], pose["ear_stretch"])
+                + ear(1, droop, pose["ear_angle"], pose["ear_stretch"]))
+    head.append(f'<path d="{HEAD}" fill="{FUR}"/>'
+                f'<clipPath id="headc"><path d="{HEAD}"/></clipPath>'
+                f'<g clip-path="url(#headc)">'
+                f'<ellipse cx="236" cy="150" rx="80" ry="26" fill="{FUR_LIGHT}" opacity="0.6"/>'
+                f'<path d="{MASK}" fill="{CREAM}"/>'
+                f'<path d="M96 300 C170 330 330 330 404 300 L404 340 L96 340 Z" fill="{CREAM_SHADE}"/>'
+                f'</g>'
+                f'<path d="{HEAD}" fill="none" {OUT}/>')
+    head.append(cheeks(mood) if mood == "happy" else "")
+    head.append(eyes(mood))
+    head.append(mouth(mood))
     if mood == "sad":
-        parts.append(cheeks(mood))
+        head.append(cheeks(mood))
     if costume == "tophat":
-        parts.append(tophat())
+        head.append(tophat())
     elif costume == "birth-hat":
-        parts.append(birthday_hat())
+        # a little smaller than in the shop, so that the flower stays inside the picture
+        head.append(f'<g transform="translate(250 134) scale(0.82) translate(-250 -134)">'
+                    f'{birthday_hat()}</g>')
+    if pose["head"]:
+        parts.append(f'<g transform="{pose["head"]}">' + "".join(head) + '</g>')
+    else:
+        parts.append("".join(head))
     return svg(500, 500, "\n".join(parts))
 
 
@@ -263,8 +324,8 @@ def item(content, backdrop="#fde9d2", ring="#f8d3ad"):
 
 def items():
     hat = f'<g transform="translate(160 168) scale(1.45) translate(-250 -88)">{tophat()}</g>'
-    shoes = (f'<g transform="translate(160 172) scale(1.75) translate(-250 -440)">'
-             f'{shoe(214)}{shoe(286)}</g>')
+    shoes = (f'<g transform="translate(160 172) scale(1.35) translate(-250 -435)">'
+             + "".join(shoe(x, worn=False) for x in LEGS) + "</g>")
     bhat = f'<g transform="translate(160 164) scale(1.45) translate(-250 -80)">{birthday_hat()}</g>'
     return {"Items/tophat.svg": item(hat),
             "Items/Shoes.svg": item(shoes),
