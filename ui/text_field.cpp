@@ -1,16 +1,93 @@
 #include "text_field.h"
 
-#include "line_edit.h"
 #include "text.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace ui {
+
+namespace {
+
+// The character a hidden field shows, repeated once per UTF-16 unit of text.
+QString bullets(const QLineEdit* edit, const QString& text) {
+    const QChar bullet(
+        edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
+    return QString(text.size(), bullet);
+}
+
+QAccessible::UpdateHandler nextHandler = nullptr;
+void hideTypedPasswords(QAccessibleEvent* event);
+
+// Hands event on to whatever would have had it without hideTypedPasswords: the handler
+// installed before it, or else the platform's accessibility bridge.
+void forward(QAccessibleEvent* event) {
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&hideTypedPasswords);
+}
+
+// QLineEdit reports the text typed into a Password-mode field to assistive technology as it
+// is, in its text change notifications; those of hidden fields go on with bullets instead.
+void hideTypedPasswords(QAccessibleEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (!edit || edit->echoMode() == QLineEdit::Normal) {
+        forward(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
+                                         bullets(edit, typed->textInserted()));
+        shown.setCursorPosition(typed->cursorPosition());
+        forward(&shown);
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
+                                         bullets(edit, removed->textRemoved()));
+        shown.setCursorPosition(removed->cursorPosition());
+        forward(&shown);
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
+                                         bullets(edit, updated->textRemoved()),
+                                         bullets(edit, updated->textInserted()));
+        shown.setCursorPosition(updated->cursorPosition());
+        forward(&shown);
+        break;
+    }
+    default:
+        forward(event);
+        break;
+    }
+}
+
+} // namespace
 
 TextField::TextField(FieldState& state, const QString& label, const QString& hint, bool hidden,
                      QWidget* parent)
     : QWidget(parent), hint_(hint) {
+    // Once, before the first field can send a notice.
+    [[maybe_unused]] static const bool noticesGuarded = [] {
+        nextHandler = QAccessible::installUpdateHandler(&hideTypedPasswords);
+        return true;
+    }();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -18,8 +95,9 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     caption->setObjectName("fieldLabel");
     layout->addWidget(caption);
 
-    edit_ = new LineEdit(this);
-    edit_->setEchoMode(hidden ? LineEdit::Password : LineEdit::Normal);
+    edit_ = new QLineEdit(this);
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     QFont f = edit_->font();
     f.setBold(true);
     f.setPixelSize(15);
@@ -33,14 +111,29 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     setFocusProxy(edit_);
 
     // The text lives in the screen's state; the screen outlives every widget made for it.
-    connect(edit_, &LineEdit::textChanged, this,
+    connect(edit_, &QLineEdit::textChanged, this,
             [&state](const QString& text) { state.text = text; });
-    connect(edit_, &LineEdit::textChanged, this, [this] { updateHint(); });
+    connect(edit_, &QLineEdit::textChanged, this, [this] { updateHint(); });
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched != edit_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         updateHint();
+    if (event->type() == QEvent::InputMethodQuery && edit_->echoMode() != QLineEdit::Normal) {
+        // QLineEdit tells input methods the field is hidden but hands them its text all the
+        // same; they get bullets in its place, so the positions still match.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        static_cast<QObject*>(edit_)->event(query);
+        for (Qt::InputMethodQuery text :
+             {Qt::ImSurroundingText, Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor})
+            if (query->queries() & text)
+                query->setValue(text, bullets(edit_, query->value(text).toString()));
+        if (query->queries() & Qt::ImCurrentSelection)
+            query->setValue(Qt::ImCurrentSelection, QString());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

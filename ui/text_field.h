@@ -3,9 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace ui {
+class QLineEdit;
 
-class LineEdit;
+namespace ui {
 
 // What a text field holds, kept by its screen so the text outlives the field's widgets while
 // the screen is covered. The game never reads it.
@@ -13,15 +13,24 @@ struct FieldState {
     QString text;
 };
 
-// A single-line text field with its label above it. The hint shows only while the field is
-// empty and focused; hidden fields show one bullet per character. Enter does nothing, no
-// length limit applies and nothing validates. Typed text is shown in bold.
+// A single-line text field, Qt's QLineEdit, with its label above it.
+// - No length limit applies and nothing validates; the text is kept exactly as typed or pasted,
+//   control characters and NUL included. Typed text is shown in bold.
+// - The hint shows only while the field is empty and has the focus.
+// - Enter does nothing: the field leaves the key to its parents and nothing listens to its
+//   returnPressed or editingFinished.
+// - A hidden field is in Password mode: one bullet per UTF-16 unit, so a character outside the
+//   Basic Multilingual Plane (an emoji) shows as two; nothing is copied, cut or dragged out of
+//   it (Cut only deletes the selection) and undo only clears it. Its text reaches neither input
+//   methods (they get bullets in its place, and no selection) nor assistive technology (the
+//   accessible value is one '*' per unit, the accessible text is empty, and the field's change
+//   notices carry bullets).
 class TextField : public QWidget {
 public:
     TextField(FieldState& state, const QString& label, const QString& hint, bool hidden,
               QWidget* parent = nullptr);
 
-    LineEdit* edit() const { return edit_; }
+    QLineEdit* edit() const { return edit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +38,7 @@ protected:
 private:
     void updateHint();
 
-    LineEdit* edit_;
+    QLineEdit* edit_;
     QString hint_;
 };
 

@@ -53,6 +53,17 @@ QLabel#fieldLabel { color: white; }
              css(w.shade(100)), css(focusRingOnAccent));
 }
 
+// Text fields: an opaque white box with a one-pixel frame and, while it has the focus, a
+// three-pixel ring in the swatch's dark blue (4.8:1 against the white; the text stays where it
+// was). No text colour here: a colour in these rules would also turn the hint a faint grey.
+QString textFieldRules(const ThemeSettings& s) {
+    return QStringLiteral(R"(
+QLineEdit { background: white; border: 1px solid #8c8c8c; border-radius: 6px; padding: 8px 10px; selection-background-color: %1; selection-color: #1c1b1f; }
+QLineEdit:focus { border: 3px solid %2; padding: 6px 8px; }
+)")
+        .arg(css(s.swatch.shade(200)), css(s.swatch.shade(800)));
+}
+
 } // namespace
 
 Swatch Swatch::lightBlue() {
@@ -97,10 +108,11 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Highlight, w.primary());
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, w.shade(800));
-    palette.setColor(QPalette::PlaceholderText, QColor(0x79747E));
+    // Text fields' hints: 6.6:1 against the fields' white.
+    palette.setColor(QPalette::PlaceholderText, QColor(0x5F5B66));
     app->setPalette(palette);
     tell(QEvent::ApplicationPaletteChange);
-    app->setStyleSheet(styleRules(settings));
+    app->setStyleSheet(styleRules(settings) + textFieldRules(settings));
 }
 
 const ThemeSettings& Theme::settings() {

@@ -2,7 +2,6 @@
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
-#include "line_edit.h"
 #include "login_page.h"
 #include "output_capture.h"
 #include "questions_page.h"
@@ -16,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
 
@@ -37,8 +37,8 @@ QStringList labelTexts(QWidget* page) {
     return texts;
 }
 
-QList<ui::LineEdit*> fields(QWidget* page) {
-    return page->findChildren<ui::LineEdit*>();
+QList<QLineEdit*> fields(QWidget* page) {
+    return page->findChildren<QLineEdit*>();
 }
 
 } // namespace
@@ -283,7 +283,7 @@ private slots:
 
     void typedTextStaysWhileCoveredAndGoesWithItsScreen() {
         GameHarness game;
-        QList<ui::LineEdit*> login = fields(game.page());
+        QList<QLineEdit*> login = fields(game.page());
         QCOMPARE(login.size(), 2);
         QTest::keyClicks(login[0], "fox@den.example");
         QTest::keyClicks(login[1], "s3cret");
@@ -292,12 +292,12 @@ private slots:
             QString(6, QChar(login[1]->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
 
         QVERIFY(game.press("Don't have an account?"));
-        QList<ui::LineEdit*> signUp = fields(game.page());
+        QList<QLineEdit*> signUp = fields(game.page());
         QCOMPARE(signUp.size(), 3);
-        for (ui::LineEdit* field : signUp)
+        for (QLineEdit* field : signUp)
             QVERIFY(field->text().isEmpty());
         QTest::keyClicks(signUp[0], "Ada");
-        QCOMPARE(signUp[2]->echoMode(), ui::LineEdit::Password);
+        QCOMPARE(signUp[2]->echoMode(), QLineEdit::Password);
         QVERIFY(game.press("Sign Up"));
         QVERIFY(game.press("Back"));
         QCOMPARE(fields(game.page())[0]->text(), QString("Ada"));
@@ -310,7 +310,7 @@ private slots:
 
     void enterInAFieldDoesNothing() {
         GameHarness game;
-        for (ui::LineEdit* field : fields(game.page())) {
+        for (QLineEdit* field : fields(game.page())) {
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return);
             QTest::keyClick(field, Qt::Key_Enter);

@@ -1,22 +1,18 @@
 // Bad input in every text field: huge text, control characters, NUL, invalid UTF-8 from the
 // clipboard, right-to-left text, emoji and a very long word. The field must keep exactly what
-// it was given, print none of it, and go away with its screen. The time each keystroke takes
-// is measured and printed at the end; it is not asserted.
+// it was given, print none of it, and go away with its screen.
 #include "data.h"
 #include "game_harness.h"
-#include "line_edit.h"
 #include "output_capture.h"
 #include "sign_up.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QStyle>
 #include <QTest>
-
-#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -48,34 +44,19 @@ QStringList eachChar(const QString& text) {
     return keys;
 }
 
-QList<ui::LineEdit*> fields(QWidget* page) {
-    return page->findChildren<ui::LineEdit*>();
+QList<QLineEdit*> fields(QWidget* page) {
+    return page->findChildren<QLineEdit*>();
 }
 
-struct Timing {
-    QString row;
-    int keys = 0;
-    qint64 totalNs = 0;
-    qint64 maxNs = 0;
-};
-QList<Timing> timings;
-
-// Types each key into edit as a separate key event, repainting after each, and records the
-// time it took.
-void typeKeys(ui::LineEdit* edit, const QStringList& keys, Timing& timing) {
-    QElapsedTimer timer;
+// Types each key into edit as a separate key event, repainting after each.
+void typeKeys(QLineEdit* edit, const QStringList& keys) {
     for (const QString& key : keys) {
-        timer.start();
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
         QCoreApplication::processEvents();
-        const qint64 ns = timer.nsecsElapsed();
-        timing.totalNs += ns;
-        timing.maxNs = std::max(timing.maxNs, ns);
-        ++timing.keys;
     }
 }
 
-void paste(ui::LineEdit* edit, const QByteArray& bytes) {
+void paste(QLineEdit* edit, const QByteArray& bytes) {
     auto* mime = new QMimeData;
     mime->setData("text/plain", bytes);
     QGuiApplication::clipboard()->setMimeData(mime);
@@ -131,24 +112,23 @@ private slots:
         QFETCH(int, field);
         QFETCH(BadInput, input);
         const QString expected = QString::fromUtf8(input.pasted) + input.keys.join(QString());
-        Timing timing{QTest::currentDataTag()};
 
         GameHarness game;
         if (signUp)
             QVERIFY(game.press("Don't have an account?"));
-        QList<ui::LineEdit*> edits = fields(game.page());
+        QList<QLineEdit*> edits = fields(game.page());
         QCOMPARE(edits.size(), signUp ? 3 : 2);
-        ui::LineEdit* edit = edits[field];
-        const bool hidden = edit->echoMode() == ui::LineEdit::Password;
+        QLineEdit* edit = edits[field];
+        const bool hidden = edit->echoMode() == QLineEdit::Password;
 
         QByteArray output;
         {
             OutputCapture capture;
             edit->setFocus();
             paste(edit, input.pasted);
-            typeKeys(edit, input.keys, timing);
-            // Keys typed into the full field, the case where a slow field would show.
-            typeKeys(edit, eachChar(QStringLiteral("abcdefghij")), timing);
+            typeKeys(edit, input.keys);
+            // Keys typed into the full field.
+            typeKeys(edit, eachChar(QStringLiteral("abcdefghij")));
 
             QCOMPARE(edit->text().size(), expected.size() + 10);
             QVERIFY(edit->text() == expected + "abcdefghij");
@@ -159,7 +139,7 @@ private slots:
             }
 
             // The text outlives the field's widgets while its screen is covered.
-            QPointer<ui::LineEdit> covered = edit;
+            QPointer<QLineEdit> covered = edit;
             QVERIFY(game.press(signUp ? "Sign Up" : "Login"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(covered.isNull());
@@ -169,34 +149,26 @@ private slots:
         }
         QVERIFY2(!output.contains(marker.toUtf8()), "the typed text was written out");
         QVERIFY(!output.contains(input.pasted.left(32)));
-        timings << timing;
 
         if (!signUp)
             return;
         // Closing the sign-up screen frees its fields and the screen that held their text.
         auto* screen = game.top<SignupPage>();
         QVERIFY(screen);
-        QList<QPointer<ui::LineEdit>> guards;
-        for (ui::LineEdit* e : fields(game.page()))
+        QList<QPointer<QLineEdit>> guards;
+        for (QLineEdit* e : fields(game.page()))
             guards << e;
         QVERIFY(game.press("Back"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(game.navigator().depth(), 1u);
-        for (const QPointer<ui::LineEdit>& guard : guards)
+        for (const QPointer<QLineEdit>& guard : guards)
             QVERIFY(guard.isNull());
 #if defined(__SANITIZE_ADDRESS__)
         QVERIFY2(__asan_address_is_poisoned(screen), "the sign-up screen was not freed");
 #endif
         QVERIFY(game.press("Don't have an account?"));
-        for (ui::LineEdit* e : fields(game.page()))
+        for (QLineEdit* e : fields(game.page()))
             QVERIFY(e->text().isEmpty());
-    }
-
-    void cleanupTestCase() {
-        std::printf("per-keystroke time (key event and repaint), by field and input:\n");
-        for (const Timing& t : timings)
-            std::printf("  %-40s %4d keys  mean %8.3f ms  max %8.3f ms\n", qPrintable(t.row),
-                        t.keys, t.keys ? t.totalNs / 1e6 / t.keys : 0.0, t.maxNs / 1e6);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
-#include "line_edit.h"
 #include "login_page.h"
 #include "questions_page.h"
 #include "shop_item.h"
@@ -18,6 +17,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -191,13 +191,13 @@ SoakRun::Expect SoakRun::keyBack() {
 
 void SoakRun::type() {
     QWidget* page = game_->page();
-    QList<ui::LineEdit*> edits;
-    for (ui::LineEdit* edit : page->findChildren<ui::LineEdit*>())
+    QList<QLineEdit*> edits;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
         if (edit->isVisibleTo(page))
             edits << edit;
     if (edits.isEmpty())
         return;
-    ui::LineEdit* edit = edits[static_cast<int>(below(edits.size()))];
+    QLineEdit* edit = edits[static_cast<int>(below(edits.size()))];
     edit->setFocus();
     if (edit->text().size() > 100'000) {
         edit->selectAll();
@@ -231,7 +231,7 @@ void SoakRun::type() {
     }
 }
 
-void SoakRun::paste(ui::LineEdit* edit, const QByteArray& bytes) {
+void SoakRun::paste(QLineEdit* edit, const QByteArray& bytes) {
     auto* mime = new QMimeData;
     mime->setData("text/plain", bytes);
     QGuiApplication::clipboard()->setMimeData(mime);

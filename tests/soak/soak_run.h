@@ -11,9 +11,9 @@
 
 class GameHarness;
 class QAbstractButton;
+class QLineEdit;
 
 namespace ui {
-class LineEdit;
 class Screen;
 } // namespace ui
 
@@ -63,7 +63,7 @@ private:
     Expect keyBack();
     void type();
     void moveClock();
-    void paste(ui::LineEdit* edit, const QByteArray& mime);
+    void paste(QLineEdit* edit, const QByteArray& mime);
     void verify(const char* action, const Expect& expect, ui::Screen* topBefore);
     [[noreturn]] void fail(const std::string& what) const;
     std::uint64_t below(std::uint64_t n) {
