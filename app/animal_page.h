@@ -37,7 +37,7 @@ public:
     static std::string happinessBar(std::int64_t happiness);
     // "Patches the fox, <mood>[, wearing the <item>]" for a pet picture path.
     static std::string altText(const std::string& imagePath);
-    // The texts the description box may show, one per mood, tallest first: the box keeps
+    // The texts the description box may show, one per mood: the box keeps
     // room for each, so the cards below it stand still from one mood to the next.
     static const QStringList& moodDescriptions();
 

@@ -49,7 +49,7 @@ tabs() { for _ in $(seq "$1"); do printf 'Tab '; done; }
 
 settle
 shot 1-login
-keys $(tabs 2) Return                  # from the e-mail field to "Don't have an account?"
+keys $(tabs 3) Return                  # "Don't have an account?"
 shot 2-sign-up
 keys Escape $(tabs 4) Return           # back, then "Login"
 shot 3-pet

@@ -173,6 +173,14 @@ void Navigator::finishTransition() {
     leavingScreen_.reset();
 }
 
+void Navigator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A navigator moved into its window after its first page opened lost that page's focus
+    // on the way; without it the window would give the focus to its first control instead.
+    if (page_ && !page_->isAncestorOf(window()->focusWidget()))
+        page_->setFocus(Qt::OtherFocusReason);
+}
+
 void Navigator::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (QWidget* page : {page_.data(), leaving_.data()})

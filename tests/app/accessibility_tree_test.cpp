@@ -12,6 +12,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
+
+extern "C" int fernquill_entry();
 
 namespace {
 
@@ -156,6 +159,22 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->text(QAccessible::Name), name);
         QVERIFY(page->state().focused);
+    }
+
+    // The host makes the engine's view before the window it goes into; the first page still
+    // has the focus when that window opens, rather than the window's first control.
+    void firstPageHasTheFocusInAWindowMadeLater() {
+        auto* view = new QWidget;
+        ui::Engine engine(view);
+        fernquill_entry();
+        QWidget window;
+        (new QVBoxLayout(&window))->addWidget(view);
+        window.resize(480, 672);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), engine.navigator()->topPage());
+        QCOMPARE(engine.navigator()->topPage()->accessibleName(), QString("Login"));
     }
 
     // Each task button tells which task it acts on and what it pays; the standard back and
