@@ -31,8 +31,9 @@ ui::PageContent TaskPage::render() {
     column->setSpacing(8);
     for (std::size_t slot = 0; slot < cards_.size(); ++slot) {
         auto* card = new ui::Card;
-        card->content()->addWidget(
-            new ui::Text(QString::fromStdString(cards_[slot]), {.pixels = 15}));
+        auto* text = new ui::Text(QString::fromStdString(cards_[slot]), {.pixels = 15});
+        text->setWordWrap(true); // long task names in narrow windows
+        card->content()->addWidget(text);
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);

@@ -2,6 +2,7 @@
 // narrow one. Whatever the size, every control can be seen: it is inside the window from the
 // start, or Tab reaches it and scrolls it fully into view. The default window shows every
 // screen whole without scrolling; a wide one keeps the content in a centred column.
+#include "TaskManager.h"
 #include "game_harness.h"
 #include "navigator.h"
 #include "page_body.h"
@@ -246,6 +247,39 @@ private slots:
         for (QLabel* label : game.page()->findChildren<QLabel*>())
             if (label->text() == "Login Information")
                 QVERIFY2(wholeOnScreen(label), qPrintable(describe(label)));
+    }
+
+    // In a narrow window every text stays whole across the width: it wraps instead of
+    // running past the edge, even the longest task name on every card.
+    void textsFitANarrowWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("narrow", narrowSize);
+        addScreens("smallest", ui::Navigator::minimumPageSize);
+    }
+
+    void textsFitANarrowWindow() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            taskManager().tasks[slot] = std::make_shared<const Task>(
+                std::int64_t(slot), 19, "Get something done you've been putting off");
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        int checked = 0;
+        for (QLabel* label : game.page()->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(game.page()) || label->text().isEmpty())
+                continue;
+            const QRect area = inWindow(label);
+            QVERIFY2(area.left() >= 0 && area.right() < size.width(), qPrintable(describe(label)));
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->sizeHint().width() <= label->width();
+            QVERIFY2(fits, qPrintable(describe(label)));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
     }
 
     void windowCannotShrinkBelowTheMinimum() {
