@@ -3,8 +3,6 @@
 #include "clip.h"
 
 #include <QApplication>
-#include <QResizeEvent>
-#include <QScrollBar>
 
 namespace ui {
 
