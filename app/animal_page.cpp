@@ -4,11 +4,12 @@
 #include "button.h"
 #include "card.h"
 #include "data.h"
+#include "fitted_picture.h"
 #include "framed_box.h"
 #include "icon_button.h"
 #include "icons.h"
 #include "navigator.h"
-#include "picture.h"
+#include "page_body.h"
 #include "questions_page.h"
 #include "shop_page.h"
 #include "task_page.h"
@@ -47,6 +48,15 @@ std::string AnimalPage::altText(const std::string& imagePath) {
     return text;
 }
 
+const QStringList& AnimalPage::moodDescriptions() {
+    static const QStringList texts = {
+        "Patches is a sad fox right now. Maybe do some tasks to make him happier?",
+        "Patches is a neutral fox, but he still is not happy.",
+        "Patches is a happy fox! Great job!",
+    };
+    return texts;
+}
+
 void AnimalPage::build() {
     view_.coins = std::to_string(Data::coins);
     animalImage().refreshImage();
@@ -59,7 +69,8 @@ void AnimalPage::build() {
 
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ", bar,
+    bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ",
+                                              "Frequently asked questions", bar,
                                               [] { ui::openFresh<QuestionsPage>(); }));
 
     auto* body = new QWidget;
@@ -79,9 +90,9 @@ ui::PageContent AnimalPage::render() {
     moves->addWidget(shop);
     column->addLayout(moves);
 
-    auto* picture =
-        new ui::Picture(QString::fromStdString(view_.imagePath), QSize(250, 250), ui::Fit::contain,
-                        QString::fromStdString(altText(view_.imagePath)));
+    // Smaller only in a window too narrow for it.
+    auto* picture = new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
+                                          QString::fromStdString(altText(view_.imagePath)));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;
@@ -89,7 +100,9 @@ ui::PageContent AnimalPage::render() {
     auto* name = new ui::FramedBox("Patches", 18);
     name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     boxes->addWidget(name);
-    boxes->addWidget(new ui::FramedBox(QString::fromStdString(view_.description), 15), 1);
+    auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15);
+    description->label()->keepRoomFor(moodDescriptions());
+    boxes->addWidget(description, 1);
     column->addLayout(boxes);
 
     auto* coins = new ui::Card;
@@ -105,5 +118,5 @@ ui::PageContent AnimalPage::render() {
     column->addWidget(happiness);
     column->addStretch(1);
 
-    return {bar, body};
+    return {bar, new ui::PageBody(body, ui::Overflow::scroll)};
 }

@@ -3,6 +3,8 @@
 #include "periodic_timer.h"
 #include "screen.h"
 
+#include <QStringList>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -22,6 +24,7 @@ public:
         std::int64_t happiness = 0;
     };
 
+    QString name() const override { return "Patches"; }
     void initState() override;
     void build() override;
     ui::PageContent render() override;
@@ -34,6 +37,9 @@ public:
     static std::string happinessBar(std::int64_t happiness);
     // "Patches the fox, <mood>[, wearing the <item>]" for a pet picture path.
     static std::string altText(const std::string& imagePath);
+    // The texts the description box may show, one per mood: the box keeps
+    // room for each, so the cards below it stand still from one mood to the next.
+    static const QStringList& moodDescriptions();
 
 private:
     ui::PeriodicTimer timer_;

@@ -1,5 +1,6 @@
 #include "form_layout.h"
 
+#include "accessible_role.h"
 #include "animal_page.h"
 #include "button.h"
 #include "debug_log.h"
@@ -16,7 +17,10 @@ QVBoxLayout* formColumn(QWidget* content) {
 }
 
 ui::Text* formHeading(const QString& text) {
-    return new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
+    auto* heading =
+        new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
+    ui::setAccessibleRole(heading, QAccessible::Heading);
+    return heading;
 }
 
 ui::Button* enterGameButton(const QString& text, QWidget* context) {

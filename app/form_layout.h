@@ -15,7 +15,8 @@ inline const QString exampleEmail = QStringLiteral("patches@example.com");
 // The column of a login or sign-up form: inset from the edges, items separated by gaps.
 QVBoxLayout* formColumn(QWidget* content);
 
-// A form heading: large type, normal weight, light on the dark background.
+// A form heading: large type, normal weight, light on the dark background; a heading for
+// screen readers.
 ui::Text* formHeading(const QString& text);
 
 namespace ui {

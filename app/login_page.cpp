@@ -2,9 +2,10 @@
 
 #include "backdrop.h"
 #include "button.h"
+#include "fitted_picture.h"
 #include "form_layout.h"
 #include "navigator.h"
-#include "picture.h"
+#include "page_body.h"
 #include "sign_up.h"
 #include "text.h"
 
@@ -14,10 +15,10 @@ ui::PageContent LoginPage::render() {
     auto* content = new QWidget;
     auto* column = formColumn(content);
 
+    // At its own size, smaller only in a window too narrow for it.
     const QString logo = "assets/images/logo.png";
-    column->addWidget(
-        new ui::Picture(logo, ui::PictureCache::naturalSize(logo), ui::Fit::contain, "Fernquill"),
-        0, Qt::AlignHCenter);
+    column->addWidget(new ui::FittedPicture(logo, ui::PictureCache::naturalSize(logo), "Fernquill"),
+                      0, Qt::AlignHCenter);
     column->addWidget(formHeading("Login Information"));
     column->addWidget(new ui::TextField(email_, "Email Address", exampleEmail, false));
     column->addWidget(new ui::TextField(password_, "Password", "9 Characters Only", true));
@@ -29,5 +30,7 @@ ui::PageContent LoginPage::render() {
     column->addWidget(enterGameButton("Login", content), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    return {nullptr, new ui::Backdrop("assets/images/Background.png", content, nullptr)};
+    return {nullptr,
+            new ui::Backdrop("assets/images/Background.png",
+                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff), nullptr)};
 }

@@ -7,6 +7,7 @@
 // way to the sign-up screen. Typed text stays while the screen is covered.
 class LoginPage : public ui::Screen {
 public:
+    QString name() const override { return "Login"; }
     void build() override {}
     ui::PageContent render() override;
 

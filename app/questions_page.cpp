@@ -1,6 +1,8 @@
 #include "questions_page.h"
 
+#include "accessible_role.h"
 #include "backdrop.h"
+#include "page_body.h"
 #include "paragraph.h"
 #include "picture.h"
 #include "title_bar.h"
@@ -11,18 +13,19 @@ ui::PageContent QuestionsPage::render() {
     struct Line {
         QString text;
         int pixels;
+        bool heading; // the page's heading and its questions
     };
     const Line lines[] = {
-        {"FAQs\n", 28},
-        {"How does this app work?\n", 18},
+        {"FAQs\n", 28, true},
+        {"How does this app work?\n", 18, true},
         {"This app works by allowing you to complete selfcare tasks that allow you to keep your "
          "'pet' happy. With these points ,you also have the ability to buy costume items for "
          "your pet that allow you to customize the way your pet looks to your  heart's content. "
          "Enjoy! \n\n",
-         13},
-        {"Who are we?\n", 18},
-        {"Our names are: Wren Ashdown, Tobias Fell, Mira Quillon\n\n", 13},
-        {"Course: GAME 1010\n", 18},
+         13, false},
+        {"Who are we?\n", 18, true},
+        {"Our names are: Wren Ashdown, Tobias Fell, Mira Quillon\n\n", 13, false},
+        {"Course: GAME 1010\n", 18, false},
     };
 
     auto* content = new QWidget;
@@ -32,11 +35,17 @@ ui::PageContent QuestionsPage::render() {
     column->addWidget(
         new ui::Picture("assets/images/logo.png", QSize(150, 150), ui::Fit::contain, "Fernquill"),
         0, Qt::AlignHCenter);
-    for (const Line& line : lines)
-        column->addWidget(new ui::Paragraph(
-            line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white}));
+    for (const Line& line : lines) {
+        auto* paragraph =
+            new ui::Paragraph(line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white});
+        if (line.heading)
+            ui::setAccessibleRole(paragraph, QAccessible::Heading);
+        column->addWidget(paragraph);
+    }
     column->addStretch(1);
 
+    // Only text: what does not fit is cut off.
     return {new ui::TitleBar("Fernquill - FAQs"),
-            new ui::Backdrop("assets/images/Background.png", content, nullptr)};
+            new ui::Backdrop("assets/images/Background.png",
+                             new ui::PageBody(content, ui::Overflow::cutOff), nullptr)};
 }

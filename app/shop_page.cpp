@@ -3,6 +3,7 @@
 #include "animal_page.h"
 #include "data.h"
 #include "navigator.h"
+#include "page_body.h"
 #include "ripple_band.h"
 #include "shop_item.h"
 #include "text.h"
@@ -32,12 +33,13 @@ void ShopPage::build() {
 
 ui::PageContent ShopPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->setLeadingChevron([] { ui::openFresh<AnimalPage>(); });
+    bar->setLeadingChevron("Back to Patches", [] { ui::openFresh<AnimalPage>(); });
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(6);
+    // Small gaps: in the default window the whole shop shows without scrolling.
+    column->setContentsMargins(0, 8, 0, 10);
+    column->setSpacing(5);
     auto* coins = new ui::Text("Coins: " + QString::fromStdString(coins_),
                                {.alignment = Qt::AlignRight | Qt::AlignVCenter});
     coins->setContentsMargins(16, 0, 16, 0);
@@ -48,12 +50,15 @@ ui::PageContent ShopPage::render() {
     for (ShopItem item : allShopItems) {
         column->addWidget(
             new ui::Text(labelOf(item), {.bold = true, .alignment = Qt::AlignCenter}));
-        column->addWidget(new ui::RippleBand(picturePathOf(item), QSize(160, 160), ui::Fit::cover,
-                                             labelOf(item), body, [item] {
-                                                 if (buyOrEquip(item))
-                                                     ui::openFresh<ShopPage>();
-                                             }));
+        auto* band = new ui::RippleBand(picturePathOf(item), QSize(160, 160), ui::Fit::cover,
+                                        labelOf(item), body, [item] {
+                                            if (buyOrEquip(item))
+                                                ui::openFresh<ShopPage>();
+                                        });
+        // Named per item, so the fresh shop after a purchase gives the focus back to the band.
+        band->setObjectName(QString("band%1").arg(static_cast<int>(item)));
+        column->addWidget(band);
     }
     column->addStretch(1);
-    return {bar, body};
+    return {bar, new ui::PageBody(body, ui::Overflow::scrollWhenCutOff)};
 }

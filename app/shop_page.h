@@ -8,6 +8,7 @@
 // the item and, when that worked, opens a fresh shop showing the new balance.
 class ShopPage : public ui::Screen {
 public:
+    QString name() const override { return "Shop"; }
     void build() override;
     ui::PageContent render() override;
 

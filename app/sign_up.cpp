@@ -4,6 +4,7 @@
 #include "button.h"
 #include "form_layout.h"
 #include "navigator.h"
+#include "page_body.h"
 #include "text.h"
 #include "title_bar.h"
 
@@ -20,5 +21,6 @@ ui::PageContent SignupPage::render() {
     column->addStretch(1);
 
     return {new ui::TitleBar("Fernquill"),
-            new ui::Backdrop("assets/images/Background.png", content, nullptr)};
+            new ui::Backdrop("assets/images/Background.png",
+                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff), nullptr)};
 }

@@ -7,6 +7,7 @@
 // while the screen is covered and goes with the screen.
 class SignupPage : public ui::Screen {
 public:
+    QString name() const override { return "Sign up"; }
     void build() override {}
     ui::PageContent render() override;
 

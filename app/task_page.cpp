@@ -5,6 +5,7 @@
 #include "button.h"
 #include "card.h"
 #include "navigator.h"
+#include "page_body.h"
 #include "text.h"
 #include "title_bar.h"
 
@@ -13,13 +14,16 @@
 
 void TaskPage::build() {
     const TaskManager& board = taskManager();
-    for (std::size_t slot = 0; slot < cards_.size(); ++slot)
-        cards_[slot] = board.tasks[slot]->toString();
+    for (std::size_t slot = 0; slot < cards_.size(); ++slot) {
+        const Task& task = *board.tasks[slot];
+        cards_[slot] = task.toString();
+        summaries_[slot] = task.name + ", " + std::to_string(task.reward) + " coins";
+    }
 }
 
 ui::PageContent TaskPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->setLeadingChevron([] { ui::openFresh<AnimalPage>(); });
+    bar->setLeadingChevron("Back to Patches", [] { ui::openFresh<AnimalPage>(); });
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -27,22 +31,33 @@ ui::PageContent TaskPage::render() {
     column->setSpacing(8);
     for (std::size_t slot = 0; slot < cards_.size(); ++slot) {
         auto* card = new ui::Card;
-        card->content()->addWidget(
-            new ui::Text(QString::fromStdString(cards_[slot]), {.pixels = 15}));
+        auto* text = new ui::Text(QString::fromStdString(cards_[slot]), {.pixels = 15});
+        text->setWordWrap(true); // long task names in narrow windows
+        card->content()->addWidget(text);
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
-        actions->addWidget(new ui::Button(ui::Button::Kind::text, "Complete", card, [k] {
+        auto* complete = new ui::Button(ui::Button::Kind::text, "Complete", card, [k] {
             taskManager().completeTask(k);
             ui::openFresh<TaskPage>();
-        }));
-        actions->addWidget(new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {
+        });
+        auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {
             taskManager().refreshTask(k);
             ui::openFresh<TaskPage>();
-        }));
+        });
+        // Named per card, so the fresh screen after a press gives the focus back to the same
+        // button of the same card.
+        const QString number = QString::number(slot);
+        const QString summary = QString::fromStdString(summaries_[slot]);
+        complete->setObjectName("complete" + number);
+        refresh->setObjectName("refresh" + number);
+        complete->setAccessibleDescription(summary);
+        refresh->setAccessibleDescription(summary);
+        actions->addWidget(complete);
+        actions->addWidget(refresh);
         card->content()->addLayout(actions);
         column->addWidget(card);
     }
     column->addStretch(1);
-    return {bar, body};
+    return {bar, new ui::PageBody(body, ui::Overflow::scroll)};
 }

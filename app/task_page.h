@@ -9,6 +9,7 @@
 // slot numbers, so they act on whatever task is in the slot when pressed.
 class TaskPage : public ui::Screen {
 public:
+    QString name() const override { return "Tasks"; }
     void build() override;
     ui::PageContent render() override;
 
@@ -17,4 +18,6 @@ public:
 
 private:
     std::array<std::string, 5> cards_;
+    // What a screen reader adds to each card's buttons: "<task>, <reward> coins".
+    std::array<std::string, 5> summaries_;
 };

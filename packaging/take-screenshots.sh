@@ -49,16 +49,17 @@ tabs() { for _ in $(seq "$1"); do printf 'Tab '; done; }
 
 settle
 shot 1-login
-keys $(tabs 2) Return                  # from the e-mail field to "Don't have an account?"
+keys $(tabs 3) Return                  # "Don't have an account?"
 shot 2-sign-up
 keys Escape $(tabs 4) Return           # back, then "Login"
 shot 3-pet
 keys $(tabs 3) Return                  # "Tasks"
 shot 4-tasks
-for _ in $(seq 14); do keys $(tabs 2) Return; done # complete the first task, again and again
-keys Tab Return $(tabs 4) Return       # the arrow back to the pet, then "Shop"
+keys $(tabs 2) Return                  # complete the first task; the focus stays on its button
+for _ in $(seq 13); do keys Return; done # and again and again
+keys shift+Tab Return $(tabs 4) Return # the arrow back to the pet, then "Shop"
 shot 5-shop
-keys $(tabs 2) Return Tab Return       # buy the top hat, then the arrow back to the pet
+keys $(tabs 2) Return shift+Tab Return # buy the top hat, then the arrow back to the pet
 shot 6-pet-top-hat
 keys $(tabs 2) Return                  # "FAQ"
 shot 7-faq

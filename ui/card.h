@@ -7,6 +7,7 @@ class QVBoxLayout;
 namespace ui {
 
 // A white card with rounded corners and a faint outline; its content stacks vertically.
+// Screen readers present it as a group.
 class Card : public QFrame {
 public:
     explicit Card(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "clip.h"
 
 #include <QEvent>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -11,20 +12,54 @@ Clip::Clip(QWidget* content, QWidget* parent) : QWidget(parent), content_(conten
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 }
 
+Clip::Clip(QWidget* content, Claim claim, QWidget* parent) : Clip(content, parent) {
+    claim_ = claim;
+    claimsWidth_ = false;
+    QSizePolicy policy(QSizePolicy::Expanding,
+                       claim == Claim::nothing ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+    policy.setHeightForWidth(claim != Claim::nothing);
+    setSizePolicy(policy);
+}
+
 QSize Clip::sizeHint() const {
     return content_ ? content_->sizeHint() : QSize();
 }
 
 QSize Clip::minimumSizeHint() const {
-    return content_ ? QSize(content_->minimumSizeHint().width(), 0) : QSize();
+    if (!content_)
+        return {};
+    // The height claimed depends on the width: heightForWidth() gives it.
+    return {claimsWidth_ ? content_->minimumSizeHint().width() : 0, 0};
+}
+
+bool Clip::hasHeightForWidth() const {
+    return claim_ != Claim::nothing;
+}
+
+int Clip::needed(int w) const {
+    if (!content_)
+        return 0;
+    return content_->hasHeightForWidth() ? content_->heightForWidth(w)
+                                         : content_->minimumSizeHint().height();
+}
+
+int Clip::heightForWidth(int w) const {
+    switch (claim_) {
+    case Claim::nothing:
+        return 0;
+    case Claim::lastItem: {
+        const QLayout* layout = content_ ? content_->layout() : nullptr;
+        return needed(w) - (layout ? layout->contentsMargins().bottom() : 0);
+    }
+    case Claim::all:
+        break;
+    }
+    return needed(w);
 }
 
 void Clip::place() {
-    if (!content_)
-        return;
-    const int needed = content_->hasHeightForWidth() ? content_->heightForWidth(width())
-                                                     : content_->minimumSizeHint().height();
-    content_->setGeometry(0, 0, width(), std::max(height(), needed));
+    if (content_)
+        content_->setGeometry(0, 0, width(), std::max(height(), needed(width())));
 }
 
 void Clip::resizeEvent(QResizeEvent* event) {
@@ -33,8 +68,12 @@ void Clip::resizeEvent(QResizeEvent* event) {
 }
 
 bool Clip::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
         place();
+        // What the clip claims follows the content.
+        if (claim_ != Claim::nothing)
+            updateGeometry();
+    }
     return QWidget::event(event);
 }
 

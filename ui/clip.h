@@ -5,22 +5,42 @@
 
 namespace ui {
 
-// Holds one content widget at its own width and at least its minimum height, cutting off
-// whatever does not fit instead of growing the window or scrolling.
+// Holds one content widget at its own width and at least the height it needs at that width,
+// cutting off whatever does not fit instead of growing the window or squeezing the content.
 class Clip : public QWidget {
 public:
+    // How much of the content's height the clip asks of whatever holds it.
+    enum class Claim {
+        nothing,  // no height at all: the content is cut off at the clip's bottom edge
+        lastItem, // down to the end of the last item of the content's layout: the layout's
+                  // bottom margin may be cut off, no item is
+        all,      // the whole height the content needs, margins included
+    };
+
+    // Claims nothing and asks for the content's minimum width.
     explicit Clip(QWidget* content, QWidget* parent = nullptr);
+    // Claims claim of the height and no width: a content wider than the clip is laid out at the
+    // clip's width.
+    Clip(QWidget* content, Claim claim, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    // What the clip claims at width w (see Claim); 0 for Claim::nothing.
+    int heightForWidth(int w) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The height the content needs at width w, margins included.
+    int needed(int w) const;
     void place();
+
     QPointer<QWidget> content_;
+    Claim claim_ = Claim::nothing;
+    bool claimsWidth_ = true;
 };
 
 } // namespace ui

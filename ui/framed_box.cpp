@@ -1,5 +1,6 @@
 #include "framed_box.h"
 
+#include "accessible_role.h"
 #include "text.h"
 
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@ namespace ui {
 
 FramedBox::FramedBox(const QString& text, int textPixels, QWidget* parent) : QFrame(parent) {
     setObjectName("framedBox");
+    setAccessibleRole(this, QAccessible::Grouping);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     label_ = new Text(text, {.pixels = textPixels}, this);

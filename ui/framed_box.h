@@ -2,18 +2,18 @@
 
 #include <QFrame>
 
-class QLabel;
-
 namespace ui {
 
-// A box with a thin border around one wrapped text.
+class Text;
+
+// A box with a thin border around one wrapped text; screen readers present it as a group.
 class FramedBox : public QFrame {
 public:
     FramedBox(const QString& text, int textPixels, QWidget* parent = nullptr);
-    QLabel* label() const { return label_; }
+    Text* label() const { return label_; }
 
 private:
-    QLabel* label_;
+    Text* label_;
 };
 
 } // namespace ui

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-IconButton::IconButton(const QIcon& icon, const QString& name, QObject* context,
-                       std::function<void()> onPress, QWidget* parent)
+IconButton::IconButton(const QIcon& icon, const QString& name, const QString& description,
+                       QObject* context, std::function<void()> onPress, QWidget* parent)
     : QToolButton(parent) {
     setObjectName("iconButton");
     setIcon(icon);
@@ -15,6 +15,7 @@ IconButton::IconButton(const QIcon& icon, const QString& name, QObject* context,
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(name);
+    setAccessibleDescription(description);
     setToolTip(name);
     connect(this, &QToolButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
 }

@@ -6,10 +6,12 @@
 
 namespace ui {
 
-// A round, frameless button showing one icon, named for screen readers by name.
+// A round, frameless button showing one icon, named for screen readers by name, which is also
+// its tooltip, and described by description (what pressing it does), which must differ from
+// name: without a description of its own a screen reader would read the tooltip twice.
 class IconButton : public QToolButton {
 public:
-    IconButton(const QIcon& icon, const QString& name, QObject* context,
+    IconButton(const QIcon& icon, const QString& name, const QString& description, QObject* context,
                std::function<void()> onPress, QWidget* parent = nullptr);
 
 protected:

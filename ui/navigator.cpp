@@ -3,11 +3,14 @@
 #include "clip.h"
 #include "title_bar.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <typeinfo>
 
 namespace ui {
 
@@ -24,6 +27,7 @@ constexpr int transitionLift = 24;
 Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent) : QWidget(parent) {
     currentNavigator = this;
     setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(minimumPageSize);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
         auto* shortcut = new QShortcut(keys, this);
@@ -56,10 +60,17 @@ void Navigator::setAnimated(bool animated) {
 
 void Navigator::push(std::unique_ptr<Screen> screen) {
     finishTransition();
+    QString focusName;
+    const QWidget* focused = QApplication::focusWidget();
+    const Screen& fresh = *screen;
+    const Screen& replaced = *entries_.back();
+    if (page_ && focused && focused != page_ && page_->isAncestorOf(focused) &&
+        typeid(fresh) == typeid(replaced))
+        focusName = focused->objectName();
     screen->initState();
     screen->build();
     entries_.push_back(std::move(screen));
-    show(true);
+    show(true, focusName);
 }
 
 void Navigator::back() {
@@ -76,17 +87,18 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     PageContent content = screen.render();
     backShown_ = false;
     auto* page = new QWidget(this);
+    page->setObjectName("page");
     page->setAutoFillBackground(true);
     page->setFocusPolicy(Qt::ClickFocus);
-    // The page takes the focus when it opens, so a screen reader announces it: by its title,
-    // or the window's for a screen without a title bar.
-    page->setAccessibleName(content.titleBar ? content.titleBar->title() : window()->windowTitle());
+    page->setAccessibleName(screen.name());
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (content.titleBar) {
         if (canGoBack && content.titleBar->wantsStandardBack()) {
-            content.titleBar->showStandardBack(this, [this] { back(); });
+            const Screen& beneath = *entries_.at(entries_.size() - 2);
+            content.titleBar->showStandardBack("Back to " + beneath.name(), this,
+                                               [this] { back(); });
             backShown_ = true;
         }
         layout->addWidget(content.titleBar);
@@ -97,11 +109,16 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     return page;
 }
 
-void Navigator::show(bool forward) {
+void Navigator::show(bool forward, const QString& focusName) {
     QWidget* old = page_;
     page_ = makePage(*entries_.back(), entries_.size() > 1);
     page_->show();
-    page_->setFocus(Qt::OtherFocusReason);
+    QWidget* focus = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
+    if (focus && focus->isVisibleTo(page_) && focus->isEnabled() &&
+        (focus->focusPolicy() & Qt::TabFocus))
+        focus->setFocus(Qt::OtherFocusReason);
+    else
+        page_->setFocus(Qt::OtherFocusReason);
     if (!old) {
         leavingScreen_.reset();
         return;
@@ -154,6 +171,14 @@ void Navigator::finishTransition() {
         leaving_ = nullptr;
     }
     leavingScreen_.reset();
+}
+
+void Navigator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A navigator moved into its window after its first page opened lost that page's focus
+    // on the way; without it the window would give the focus to its first control instead.
+    if (page_ && !page_->isAncestorOf(window()->focusWidget()))
+        page_->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigator::resizeEvent(QResizeEvent* event) {

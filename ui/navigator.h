@@ -15,8 +15,15 @@ namespace ui {
 // The navigation stack of full-window pages. Only the top page has widgets; a covered
 // screen keeps its state and last-build values and leaves the widget tree, so a move costs
 // the same at any depth. The stack starts with the root screen and never becomes empty.
+// A page opens with the keyboard focus on itself, so a screen reader announces it by its
+// screen's name, or on the control named like the focused one of the page it replaces, when
+// that page showed a screen of the same kind (see Screen).
 class Navigator : public QWidget {
 public:
+    // The smallest the navigator lets its window make it: every page's controls stay
+    // reachable down to this size, scrolling where they do not fit.
+    static constexpr QSize minimumPageSize{260, 320};
+
     Navigator(std::unique_ptr<Screen> root, QWidget* parent = nullptr);
     ~Navigator() override;
 
@@ -43,9 +50,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void show(bool forward);
+    // focusName: the object name of the control to take the focus; empty for the page.
+    void show(bool forward, const QString& focusName = {});
     QWidget* makePage(Screen& screen, bool canGoBack);
     void finishTransition();
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QStringList>
 
 namespace ui {
 
@@ -18,6 +19,15 @@ struct TextStyle {
 class Text : public QLabel {
 public:
     Text(const QString& text, const TextStyle& style, QWidget* parent = nullptr);
+
+    // For a wrapped text: keeps it as tall as the tallest of texts would be at its width, so
+    // that a later build showing one of those in its place moves nothing below it.
+    void keepRoomFor(const QStringList& texts);
+
+    int heightForWidth(int w) const override;
+
+private:
+    QStringList room_;
 };
 
 } // namespace ui

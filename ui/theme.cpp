@@ -46,6 +46,11 @@ QPushButton[kind="raised"]:pressed { background: %8; }
 QPushButton[kind="raised"]:focus { border: 3px solid %11; padding: 9px 27px; }
 QFrame#card { background: white; border: 1px solid rgba(0,0,0,0.08); border-radius: 12px; }
 QFrame#framedBox { background: white; border: 1px solid rgba(0,0,0,0.35); border-radius: 4px; }
+#pageBody QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
+#pageBody QScrollBar::handle:vertical { background: rgba(128,128,128,0.75); border-radius: 3px; min-height: 32px; }
+#pageBody QScrollBar::handle:vertical:hover, #pageBody QScrollBar::handle:vertical:pressed { background: rgba(96,96,96,0.9); }
+#pageBody QScrollBar::add-line:vertical, #pageBody QScrollBar::sub-line:vertical { height: 0; border: none; }
+#pageBody QScrollBar::add-page:vertical, #pageBody QScrollBar::sub-page:vertical { background: transparent; }
 QLabel#fieldLabel { color: white; }
 )")
         .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)),

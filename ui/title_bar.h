@@ -17,18 +17,20 @@ class TitleBar : public QWidget {
 public:
     explicit TitleBar(const QString& title, QWidget* parent = nullptr);
 
-    // Puts a frameless tappable chevron, named "Back", in the leading place. A bar with its
-    // own leading control never shows the standard back control.
-    void setLeadingChevron(std::function<void()> onTap);
+    // Puts a frameless tappable chevron, named "Back" and described by description (where it
+    // leads), in the leading place. A bar with its own leading control never shows the
+    // standard back control.
+    void setLeadingChevron(const QString& description, std::function<void()> onTap);
 
     // Adds a control at the trailing end, after any added before.
     void addTrailingAction(QWidget* action);
 
     bool wantsStandardBack() const { return !hasOwnLeading_; }
 
-    // Shows the standard back control ("Back") in the leading place; the navigator calls
-    // this when a screen lies below.
-    void showStandardBack(QObject* context, std::function<void()> onBack);
+    // Shows the standard back control ("Back", described by description) in the leading
+    // place; the navigator calls this when a screen lies below.
+    void showStandardBack(const QString& description, QObject* context,
+                          std::function<void()> onBack);
 
     // The standard back control, or nullptr when it is not shown.
     QWidget* standardBack() const { return standardBack_; }
@@ -36,7 +38,8 @@ public:
     QString title() const;
 
 private:
-    QWidget* makeLeadingButton(const QIcon& icon, std::function<void()> onTap, QObject* context);
+    QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
+                               std::function<void()> onTap, QObject* context);
 
     QHBoxLayout* layout_;
     QLabel* title_;

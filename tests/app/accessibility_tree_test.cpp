@@ -1,11 +1,20 @@
 // What a screen reader finds on every screen: the accessibility tree from the game window
 // down, as QAccessible hands it out. Every control a player can reach must say what it is
-// (a role) and what it is called (a name); every picture must have a name.
+// (a role) and what it is called (a name), and no description may repeat the name; every
+// picture must have a name. The page that has the focus when a screen opens says which screen
+// it is; cards and boxes are groups, headings are headings.
+#include "TaskManager.h"
+#include "card.h"
+#include "framed_box.h"
 #include "game_harness.h"
 #include "picture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
+
+extern "C" int fernquill_entry();
 
 namespace {
 
@@ -43,6 +52,9 @@ QString describe(const QAccessibleInterface* node) {
 struct Walk {
     QStringList faults;
     QStringList names; // of every interactive control and picture, in tree order
+    QStringList headings;
+    QStringList graphics; // names of the nodes presented as pictures
+    int groups = 0;       // cards and framed boxes presented as groups
     int nodes = 0;
 };
 
@@ -61,8 +73,21 @@ void walk(QAccessibleInterface* node, Walk& out) {
             out.faults << "control without a role or name: " + describe(node);
         if (picture && name.isEmpty())
             out.faults << "picture without a name: " + describe(node);
+        if (!name.isEmpty() && node->text(QAccessible::Description).trimmed() == name)
+            out.faults << "description repeats the name: " + describe(node);
+        const QObject* object = node->object();
+        if (dynamic_cast<const ui::Card*>(object) || dynamic_cast<const ui::FramedBox*>(object)) {
+            if (node->role() == QAccessible::Grouping)
+                ++out.groups;
+            else
+                out.faults << "card or box that is no group: " + describe(node);
+        }
         if (interactive || picture)
             out.names << name;
+        if (node->role() == QAccessible::Heading)
+            out.headings << name;
+        if (node->role() == QAccessible::Graphic)
+            out.graphics << name;
     }
     for (int i = 0; i < node->childCount(); ++i)
         walk(node->child(i), out);
@@ -108,6 +133,162 @@ private slots:
         for (const QString& name : mustFind)
             QVERIFY2(tree.names.contains(name),
                      qPrintable(name + " not among: " + tree.names.join(", ")));
+    }
+
+    // The page has the focus when its screen opens, and its name says which screen it is;
+    // the visible title stays the game's.
+    void pageNamesItsScreen_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("login") << QStringList{} << "Login";
+        QTest::newRow("sign-up") << QStringList{"Don't have an account?"} << "Sign up";
+        QTest::newRow("pet") << QStringList{"Login"} << "Patches";
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks";
+        QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop";
+        QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ";
+    }
+
+    void pageNamesItsScreen() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, name);
+        GameHarness game;
+        for (const QString& step : path)
+            QVERIFY2(game.press(step), qPrintable(step));
+        QCOMPARE(QApplication::focusWidget(), game.page());
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(game.page());
+        QVERIFY(page);
+        QCOMPARE(page->text(QAccessible::Name), name);
+        QVERIFY(page->state().focused);
+    }
+
+    // The host makes the engine's view before the window it goes into; the first page still
+    // has the focus when that window opens, rather than the window's first control.
+    void firstPageHasTheFocusInAWindowMadeLater() {
+        auto* view = new QWidget;
+        ui::Engine engine(view);
+        fernquill_entry();
+        QWidget window;
+        (new QVBoxLayout(&window))->addWidget(view);
+        window.resize(480, 672);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), engine.navigator()->topPage());
+        QCOMPARE(engine.navigator()->topPage()->accessibleName(), QString("Login"));
+    }
+
+    // Each task button tells which task it acts on and what it pays; the standard back and
+    // the arrows tell where they lead, the FAQ button what it opens.
+    void controlsAreDescribed_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << "complete2"
+                                  << "Complete"
+                                  << "Go for a walk, 14 coins";
+        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << "refresh2"
+                                 << "Refresh"
+                                 << "Go for a walk, 14 coins";
+        QTest::newRow("task arrow") << QStringList{"Login", "Tasks"} << "leadingControl"
+                                    << "Back"
+                                    << "Back to Patches";
+        QTest::newRow("shop arrow") << QStringList{"Login", "Shop"} << "leadingControl"
+                                    << "Back"
+                                    << "Back to Patches";
+        QTest::newRow("pet back") << QStringList{"Login"} << "leadingControl"
+                                  << "Back"
+                                  << "Back to Login";
+        QTest::newRow("faq back") << QStringList{"Login", "FAQ"} << "leadingControl"
+                                  << "Back"
+                                  << "Back to Patches";
+        QTest::newRow("sign-up back") << QStringList{"Don't have an account?"} << "leadingControl"
+                                      << "Back"
+                                      << "Back to Login";
+        QTest::newRow("faq") << QStringList{"Login"} << "iconButton"
+                             << "FAQ"
+                             << "Frequently asked questions";
+    }
+
+    void controlsAreDescribed() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, objectName);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        GameHarness game;
+        taskManager().tasks[2] = std::make_shared<const Task>(2, 14, "Go for a walk");
+        for (const QString& step : path)
+            QVERIFY2(game.press(step), qPrintable(step));
+        auto* control = game.page()->findChild<QWidget*>(objectName);
+        QVERIFY(control);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Description), description);
+    }
+
+    // Every task button is told apart from the other nine by its description.
+    void taskButtonsAreToldApart() {
+        GameHarness game;
+        const std::pair<const char*, std::int64_t> board[] = {{"Go for a walk", 14},
+                                                              {"Drink 2 Glasses of water", 10},
+                                                              {"Meditate for 10 minutes", 19},
+                                                              {"Eat a healthy snack", 12},
+                                                              {"Clean your room", 17}};
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            taskManager().tasks[slot] = std::make_shared<const Task>(
+                std::int64_t(slot), board[slot].second, board[slot].first);
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        const QStringList expected = {"Go for a walk, 14 coins",
+                                      "Drink 2 Glasses of water, 10 coins",
+                                      "Meditate for 10 minutes, 19 coins",
+                                      "Eat a healthy snack, 12 coins", "Clean your room, 17 coins"};
+        for (int slot = 0; slot < 5; ++slot)
+            for (const char* button : {"complete", "refresh"}) {
+                auto* control =
+                    game.page()->findChild<QWidget*>(QString(button) + QString::number(slot));
+                QVERIFY(control);
+                QCOMPARE(
+                    QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                    expected[slot]);
+            }
+    }
+
+    // Cards and framed boxes are groups; headings are headings; the logo is a named picture
+    // wherever it shows.
+    void rolesFollowWhatThingsAre_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("graphics");
+        QTest::newRow("login") << QStringList{} << 0 << QStringList{"Login Information"}
+                               << QStringList{"Fernquill"};
+        QTest::newRow("sign-up") << QStringList{"Don't have an account?"} << 0
+                                 << QStringList{"Sign Up"} << QStringList{};
+        QTest::newRow("pet") << QStringList{"Login"} << 4 << QStringList{}
+                             << QStringList{"Patches the fox, sad"};
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << 5 << QStringList{}
+                               << QStringList{};
+        QTest::newRow("faq") << QStringList{"Login", "FAQ"} << 0
+                             << QStringList{"FAQs", "How does this app work?", "Who are we?"}
+                             << QStringList{"Fernquill"};
+    }
+
+    void rolesFollowWhatThingsAre() {
+        QFETCH(QStringList, path);
+        QFETCH(int, groups);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, graphics);
+        GameHarness game;
+        for (const QString& step : path)
+            QVERIFY2(game.press(step), qPrintable(step));
+        Walk tree;
+        walk(QAccessible::queryAccessibleInterface(&game.window()), tree);
+        QVERIFY2(tree.faults.isEmpty(), qPrintable(tree.faults.join('\n')));
+        QCOMPARE(tree.groups, groups);
+        QCOMPARE(tree.headings, headings);
+        QCOMPARE(tree.graphics, graphics);
     }
 
     void picturesAreGraphics() {

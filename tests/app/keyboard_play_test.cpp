@@ -20,6 +20,20 @@ QString focusedName() {
     return focused ? focused->accessibleName() : QStringLiteral("<nothing>");
 }
 
+// The focused control's object name, which tells apart the buttons of different cards.
+QString focusedObject() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("<nothing>");
+}
+
+// Whether the whole of w shows in its window, not cut off by a scrolling body or its edge.
+bool wholeOnScreen(const QWidget* w) {
+    QRect shown = w->rect();
+    for (const QWidget* at = w; !at->isWindow(); at = at->parentWidget())
+        shown = shown.translated(at->pos()).intersected(at->parentWidget()->rect());
+    return shown.size() == w->size();
+}
+
 // Presses a key on whatever has the focus; false when nothing has it.
 bool key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
@@ -37,6 +51,17 @@ bool tabTo(const QString& name, bool backwards = false) {
                  backwards ? Qt::ShiftModifier : Qt::NoModifier))
             return false;
         if (focusedName() == name)
+            return true;
+    }
+    return false;
+}
+
+// The same, for the control with the given object name.
+bool tabToObject(const QString& objectName) {
+    for (int presses = 0; presses < 30; ++presses) {
+        if (!key(Qt::Key_Tab))
+            return false;
+        if (focusedObject() == objectName)
             return true;
     }
     return false;
@@ -75,10 +100,12 @@ private slots:
         QVERIFY(key(Qt::Key_Space));
         QCOMPARE(Data::coins, 1000 + reward);
         QVERIFY(game.top<TaskPage>());
+        QCOMPARE(focusedObject(), QString("complete0")); // the fresh screen's same button
         const std::string completed = game.top<TaskPage>()->cards()[0];
         QVERIFY2(tabTo("Refresh"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Enter));
         QVERIFY(game.top<TaskPage>());
+        QCOMPARE(focusedObject(), QString("refresh0"));
         QVERIFY(game.top<TaskPage>()->cards()[0] != completed);
         QCOMPARE(Data::coins, 1000 + reward);
 
@@ -94,8 +121,10 @@ private slots:
         const std::int64_t before = Data::coins;
         QVERIFY2(tabTo("Top Hat - Cost: 150pts"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Space));
+        QCOMPARE(focusedName(), QString("Top Hat - Cost: 150pts")); // on the fresh shop
         QVERIFY2(tabTo("Shoes - Cost: 500pts"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Return));
+        QCOMPARE(focusedName(), QString("Shoes - Cost: 500pts"));
         QCOMPARE(Data::coins, before - 650);
         QVERIFY(Data::shoesEquipped);
         QVERIFY2(tabTo("Top Hat - Cost: 150pts", true), qPrintable(focusedName()));
@@ -121,6 +150,66 @@ private slots:
             QVERIFY(game.top<AnimalPage>());
             QCOMPARE(game.navigator().depth(), depth);
         }
+    }
+
+    // After a press that opens a fresh screen of the same kind, the focus is on the same
+    // control of the fresh screen, whole on screen even in a short window; after a press that
+    // changed nothing, it stays where it was.
+    void focusStaysOnThePressedControl_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<qint64>("coins");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("opened");
+        const QSize full(480, 672);
+        const QSize small(480, 420);
+        const QStringList tasks{"Login", "Tasks"};
+        const QStringList shop{"Login", "Shop"};
+        QTest::newRow("complete, third card") << full << tasks << qint64(0) << "complete2" << 1;
+        QTest::newRow("refresh, third card") << full << tasks << qint64(0) << "refresh2" << 1;
+        QTest::newRow("complete, fifth card, short window")
+            << small << tasks << qint64(0) << "complete4" << 1;
+        QTest::newRow("refresh, fifth card, short window")
+            << small << tasks << qint64(0) << "refresh4" << 1;
+        QTest::newRow("buy the top hat") << full << shop << qint64(150) << "band0" << 1;
+        QTest::newRow("buy the birthday hat, short window")
+            << small << shop << qint64(1000) << "band2" << 1;
+        QTest::newRow("birthday hat unaffordable, short window")
+            << small << shop << qint64(999) << "band2" << 0;
+    }
+
+    void focusStaysOnThePressedControl() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        QFETCH(qint64, coins);
+        QFETCH(QString, control);
+        QFETCH(int, opened);
+        GameHarness game(size);
+        Data::coins = coins;
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        QVERIFY2(tabToObject(control), qPrintable(focusedObject()));
+        QVERIFY(wholeOnScreen(QApplication::focusWidget()));
+        const std::size_t depth = game.navigator().depth();
+        QWidget* page = game.page();
+        QVERIFY(key(Qt::Key_Space));
+        QCOMPARE(game.navigator().depth(), depth + std::size_t(opened));
+        QCOMPARE(game.page() != page, opened == 1);
+        QCOMPARE(focusedObject(), control);
+        QVERIFY(game.page()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(wholeOnScreen(QApplication::focusWidget()));
+    }
+
+    // A move to a screen of another kind opens it with the focus on the page, not on a
+    // control that happens to share a name.
+    void anotherKindOfScreenStartsOnItsPage() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("Tasks"));
+        QVERIFY2(tabTo("Back"), qPrintable(focusedName()));
+        QVERIFY(key(Qt::Key_Return));
+        QVERIFY(game.top<AnimalPage>());
+        QCOMPARE(QApplication::focusWidget(), game.page());
     }
 
     // The order Tab visits a screen's controls in, from the screen's first focus on.

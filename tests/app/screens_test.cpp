@@ -1,14 +1,17 @@
 #include "TaskManager.h"
 #include "animal_page.h"
+#include "card.h"
 #include "data.h"
+#include "framed_box.h"
 #include "game_harness.h"
 #include "login_page.h"
 #include "output_capture.h"
 #include "questions_page.h"
 #include "shop_page.h"
-#include "sim_clock.h"
 #include "sign_up.h"
+#include "sim_clock.h"
 #include "task_page.h"
+#include "text.h"
 #include "timer_scheduler.h"
 #include "title_bar.h"
 
@@ -18,7 +21,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
-
 
 namespace {
 
@@ -161,6 +163,46 @@ private slots:
         QVERIFY(texts.contains("Coins: 321"));
         QVERIFY(texts.contains("Patches"));
         QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath), picture);
+    }
+
+    // Whatever the mood, the description box has one height at a given width, so the cards
+    // below it stay where they are.
+    void descriptionBoxKeepsOneHeight_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default") << QSize(480, 672);
+        QTest::newRow("narrow") << QSize(260, 672);
+        QTest::newRow("wide") << QSize(1600, 900);
+    }
+
+    void descriptionBoxKeepsOneHeight() {
+        QFETCH(QSize, size);
+        GameHarness game(size);
+        QList<int> heights;
+        QList<int> cardTops;
+        QStringList descriptions;
+        for (qint64 happiness : {10, 50, 90}) {
+            Data::happiness = happiness;
+            QVERIFY(game.press("Login"));
+            // The name box first, then the description box, then the coin card.
+            QList<ui::FramedBox*> boxes;
+            QList<ui::Card*> cards;
+            for (QWidget* w : game.page()->findChildren<QWidget*>()) {
+                if (auto* box = dynamic_cast<ui::FramedBox*>(w))
+                    boxes << box;
+                if (auto* card = dynamic_cast<ui::Card*>(w))
+                    cards << card;
+            }
+            QCOMPARE(boxes.size(), 2);
+            QCOMPARE(cards.size(), 2);
+            ui::FramedBox* description = boxes.last();
+            descriptions << description->label()->text();
+            heights << description->height();
+            cardTops << cards.first()->mapTo(game.page(), QPoint()).y();
+            QVERIFY(game.press("Back"));
+        }
+        QCOMPARE(descriptions.removeDuplicates(), 0); // three moods, three texts
+        QCOMPARE(heights, QList<int>(3, heights.first()));
+        QCOMPARE(cardTops, QList<int>(3, cardTops.first()));
     }
 
     void firstPetScreenIsSad() {

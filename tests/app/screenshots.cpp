@@ -1,4 +1,6 @@
-// Renders every screen of the game to a PNG, for looking at them as a player would.
+// Renders every screen of the game to a PNG, for looking at them as a player would, and two
+// more with the keyboard focus on the lowest control of the task screen and of the shop (in
+// a short window, these show that the focus scrolls it into view).
 // Usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]
 #include "animal_page.h"
 #include "data.h"
@@ -9,6 +11,24 @@
 #include <QTest>
 
 #include <cstdio>
+
+namespace {
+
+// Tabs until the control with the given object name has the focus; false when a whole
+// round of the page does not reach it.
+bool tabTo(const QString& objectName) {
+    for (int presses = 0; presses < 30; ++presses) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return false;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget()->objectName() == objectName)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -32,6 +52,12 @@ int main(int argc, char** argv) {
             ++failures;
         }
     };
+    auto focusOn = [&](const char* objectName) {
+        if (!tabTo(objectName)) {
+            std::fprintf(stderr, "Tab does not reach %s\n", objectName);
+            ++failures;
+        }
+    };
     shot("1-login");
     game.press("Don't have an account?");
     shot("2-sign-up");
@@ -40,11 +66,15 @@ int main(int argc, char** argv) {
     shot("3-pet");
     game.press("Tasks");
     shot("4-tasks");
+    focusOn("complete4");
+    shot("4-tasks-fifth-complete");
     Data::coins = 1234;
     Data::happiness = 80;
     game.press("Back");
     game.press("Shop");
     shot("5-shop");
+    focusOn("band2");
+    shot("5-shop-birthday-hat");
     game.press("Top Hat - Cost: 150pts");
     game.press("Back");
     shot("6-pet-happy-tophat");

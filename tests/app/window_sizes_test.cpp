@@ -1,0 +1,294 @@
+// Every screen in the windows players have: the default one, a short one, a wide one and a
+// narrow one. Whatever the size, every control can be seen: it is inside the window from the
+// start, or Tab reaches it and scrolls it fully into view. The default window shows every
+// screen whole without scrolling; a wide one keeps the content in a centred column.
+#include "TaskManager.h"
+#include "game_harness.h"
+#include "navigator.h"
+#include "page_body.h"
+#include "picture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QSize defaultSize(480, 672);
+const QSize shortSize(480, 420);
+const QSize wideSize(1600, 900);
+const QSize narrowSize(260, 672);
+
+// The part of w that shows on screen, in window coordinates: its rectangle cut by every
+// ancestor's (scroll views and clips cut off what lies outside them).
+QRect shownPart(const QWidget* w) {
+    QRect shown = w->rect();
+    for (const QWidget* at = w; !at->isWindow(); at = at->parentWidget())
+        shown = shown.translated(at->pos()).intersected(at->parentWidget()->rect());
+    return shown;
+}
+
+QRect inWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+bool wholeOnScreen(const QWidget* w) {
+    return shownPart(w) == inWindow(w) && w->window()->rect().contains(inWindow(w));
+}
+
+QString describe(const QWidget* w) {
+    const QRect r = inWindow(w);
+    const QRect s = shownPart(w);
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6, shown %7,%8 %9x%10")
+        .arg(w->metaObject()->className(), w->accessibleName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(s.x())
+        .arg(s.y())
+        .arg(s.width())
+        .arg(s.height());
+}
+
+// The controls Tab visits on a page, in no particular order.
+QList<QWidget*> controlsOn(QWidget* page) {
+    QList<QWidget*> controls;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            controls << w;
+    return controls;
+}
+
+bool scrolls(QWidget* page) {
+    for (ui::PageBody* body : page->findChildren<ui::PageBody*>())
+        if (body->verticalScrollBar()->maximum() > 0)
+            return true;
+    return false;
+}
+
+void addScreens(const char* size, QSize window) {
+    const std::pair<const char*, QStringList> screens[] = {
+        {"login", {}},
+        {"sign-up", {"Don't have an account?"}},
+        {"pet", {"Login"}},
+        {"tasks", {"Login", "Tasks"}},
+        {"shop", {"Login", "Shop"}},
+        {"faq", {"Login", "FAQ"}},
+    };
+    for (const auto& [screen, path] : screens)
+        QTest::newRow(qPrintable(QString("%1 %2").arg(size, screen))) << window << path;
+}
+
+} // namespace
+
+class WindowSizesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A whole round of Tab over the page: each control it reaches is then whole on screen,
+    // and it reaches every control.
+    void tabShowsEveryControl_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("default", defaultSize);
+        addScreens("short", shortSize);
+        addScreens("wide", wideSize);
+        addScreens("narrow", narrowSize);
+    }
+
+    void tabShowsEveryControl() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.window().size(), size);
+
+        const QList<QWidget*> controls = controlsOn(game.page());
+        QVERIFY(!controls.isEmpty());
+        QSet<QWidget*> reached;
+        for (qsizetype presses = 0; presses <= controls.size(); ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(wholeOnScreen(focused), qPrintable(describe(focused)));
+            reached << focused;
+        }
+        for (QWidget* control : controls)
+            QVERIFY2(reached.contains(control), qPrintable("not reached: " + describe(control)));
+    }
+
+    // In the default window and in a wide one, nothing scrolls and everything on every
+    // screen shows whole: texts, pictures and controls.
+    void everythingShowsWithoutScrolling_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("default", defaultSize);
+        addScreens("wide", wideSize);
+    }
+
+    void everythingShowsWithoutScrolling() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        QVERIFY(!scrolls(game.page()));
+        int checked = 0;
+        for (QWidget* w : game.page()->findChildren<QWidget*>()) {
+            const bool shown = qobject_cast<QLabel*>(w) || dynamic_cast<ui::Picture*>(w) ||
+                               (w->focusPolicy() & Qt::TabFocus);
+            if (!shown || !w->isVisibleTo(game.page()) || w->focusProxy())
+                continue;
+            QVERIFY2(wholeOnScreen(w), qPrintable(describe(w)));
+            ++checked;
+        }
+        QVERIFY(checked >= 4);
+    }
+
+    // The pet and task screens scroll in a short window; login, sign-up and shop only when a
+    // control would be cut off otherwise; the FAQ never does.
+    void whatScrollsInAShortWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<bool>("scrolling");
+        QTest::newRow("pet") << shortSize << QStringList{"Login"} << true;
+        QTest::newRow("tasks") << shortSize << QStringList{"Login", "Tasks"} << true;
+        QTest::newRow("shop") << shortSize << QStringList{"Login", "Shop"} << true;
+        QTest::newRow("login") << QSize(480, 360) << QStringList{} << true;
+        QTest::newRow("sign-up") << shortSize << QStringList{"Don't have an account?"} << false;
+        QTest::newRow("faq") << QSize(480, 360) << QStringList{"Login", "FAQ"} << false;
+    }
+
+    void whatScrollsInAShortWindow() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        QFETCH(bool, scrolling);
+        GameHarness game(size);
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(scrolls(game.page()), scrolling);
+    }
+
+    // In a wide window the content stands in a centred column of bounded width over a
+    // backdrop or page that still fills the window; the fox stands in the middle and the
+    // shop's coin line at the column's right edge.
+    void wideWindowKeepsAColumn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("wide", wideSize);
+    }
+
+    void wideWindowKeepsAColumn() {
+        QFETCH(QStringList, path);
+        GameHarness game(wideSize);
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        auto* column = game.page()->findChild<QWidget*>("pageColumn");
+        QVERIFY(column);
+        const QRect area = inWindow(column);
+        QVERIFY2(area.width() <= ui::PageBody::maxColumnWidth, qPrintable(describe(column)));
+        QVERIFY2(area.width() >= 560, qPrintable(describe(column)));
+        QVERIFY2(std::abs(area.center().x() - wideSize.width() / 2) <= 1,
+                 qPrintable(describe(column)));
+        // The body behind the column, with the backdrop where the screen has one, spans the
+        // whole window.
+        auto* body = game.page()->findChild<ui::PageBody*>();
+        QVERIFY(body);
+        for (QWidget* at = body; at != game.page(); at = at->parentWidget())
+            QCOMPARE(at->width(), wideSize.width());
+        for (QWidget* control : controlsOn(game.page())) {
+            if (control->parentWidget()->objectName() == "titleBar")
+                continue;
+            QVERIFY2(area.contains(inWindow(control)), qPrintable(describe(control)));
+        }
+    }
+
+    void foxAndCoinsInAWideWindow() {
+        GameHarness game(wideSize);
+        QVERIFY(game.press("Login"));
+        ui::Picture* fox = nullptr;
+        for (ui::Picture* picture : game.page()->findChildren<ui::Picture*>())
+            if (picture->accessibleName().startsWith("Patches the fox"))
+                fox = picture;
+        QVERIFY(fox);
+        QCOMPARE(inWindow(fox).size(), QSize(250, 250));
+        QVERIFY(std::abs(inWindow(fox).center().x() - wideSize.width() / 2) <= 1);
+
+        QVERIFY(game.press("Shop"));
+        QLabel* coins = nullptr;
+        for (QLabel* label : game.page()->findChildren<QLabel*>())
+            if (label->text().startsWith("Coins: "))
+                coins = label;
+        QVERIFY(coins);
+        const QRect column = inWindow(game.page()->findChild<QWidget*>("pageColumn"));
+        const int textRight = inWindow(coins).right() - coins->contentsMargins().right();
+        QVERIFY2(textRight <= column.right() && textRight > column.right() - 40,
+                 qPrintable(describe(coins)));
+    }
+
+    // In a window too narrow for the login logo, the logo keeps its proportions at the
+    // page's width, and the heading stays whole.
+    void narrowWindowScalesTheLogo() {
+        GameHarness game(narrowSize);
+        ui::Picture* logo = nullptr;
+        for (ui::Picture* picture : game.page()->findChildren<ui::Picture*>())
+            if (picture->accessibleName() == "Fernquill")
+                logo = picture;
+        QVERIFY(logo);
+        const QSize natural = ui::PictureCache::naturalSize("assets/images/logo.png");
+        QVERIFY(logo->width() < natural.width());
+        QVERIFY(std::abs(logo->height() * natural.width() - logo->width() * natural.height()) <=
+                natural.width());
+        QVERIFY(wholeOnScreen(logo));
+        for (QLabel* label : game.page()->findChildren<QLabel*>())
+            if (label->text() == "Login Information")
+                QVERIFY2(wholeOnScreen(label), qPrintable(describe(label)));
+    }
+
+    // In a narrow window every text stays whole across the width: it wraps instead of
+    // running past the edge, even the longest task name on every card.
+    void textsFitANarrowWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("narrow", narrowSize);
+        addScreens("smallest", ui::Navigator::minimumPageSize);
+    }
+
+    void textsFitANarrowWindow() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            taskManager().tasks[slot] = std::make_shared<const Task>(
+                std::int64_t(slot), 19, "Get something done you've been putting off");
+        for (const QString& name : path)
+            QVERIFY2(game.press(name), qPrintable(name));
+        int checked = 0;
+        for (QLabel* label : game.page()->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(game.page()) || label->text().isEmpty())
+                continue;
+            const QRect area = inWindow(label);
+            QVERIFY2(area.left() >= 0 && area.right() < size.width(), qPrintable(describe(label)));
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->sizeHint().width() <= label->width();
+            QVERIFY2(fits, qPrintable(describe(label)));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
+    void windowCannotShrinkBelowTheMinimum() {
+        GameHarness game(QSize(100, 100));
+        QCOMPARE(game.window().minimumSize(), ui::Navigator::minimumPageSize);
+        QVERIFY(game.window().width() >= ui::Navigator::minimumPageSize.width());
+        QVERIFY(game.window().height() >= ui::Navigator::minimumPageSize.height());
+    }
+};
+
+QTEST_MAIN(WindowSizesTest)
+#include "window_sizes_test.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace ui {
+
+// Makes screen readers present widget with role instead of the role of its class (a card as
+// a group, a text as a heading). Call right after creating the widget, before it is shown;
+// the widget keeps its name and description.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+} // namespace ui

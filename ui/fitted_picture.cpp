@@ -1,0 +1,36 @@
+#include "fitted_picture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+FittedPicture::FittedPicture(const QString& path, QSize size, const QString& altText,
+                             QWidget* parent)
+    : Picture(path, size, Fit::contain, altText, parent), size_(size) {
+    setMinimumSize(1, 1);
+    setMaximumSize(size);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int FittedPicture::heightForWidth(int w) const {
+    if (size_.width() <= 0 || w >= size_.width())
+        return size_.height();
+    return std::max(1, size_.height() * w / size_.width());
+}
+
+void FittedPicture::paintEvent(QPaintEvent*) {
+    const QSize box = size_.scaled(size().boundedTo(size_), Qt::KeepAspectRatio);
+    const QPixmap pixmap = PictureCache::get(path(), box, Fit::contain, devicePixelRatioF());
+    if (pixmap.isNull())
+        return;
+    const QSizeF shown = pixmap.deviceIndependentSize();
+    QPainter painter(this);
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                       pixmap);
+}
+
+} // namespace ui
