@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ void Messenger::send(const QString& channel, const QByteArray& message, const Re
         return;
     }
     ++depth_;
+    const auto leave = qScopeGuard([this] { --depth_; });
     const QJsonObject answer =
         depth_ > kMaxNesting
             ? error(QStringLiteral("too-deep"),
@@ -22,7 +24,6 @@ void Messenger::send(const QString& channel, const QByteArray& message, const Re
     if (reply) {
         reply(answer);
     }
-    --depth_;
 }
 
 QJsonObject Messenger::deliver(const QString& channel, const QByteArray& message) const {
