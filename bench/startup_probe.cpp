@@ -5,9 +5,9 @@
 //
 // Output, one line: "painted <monotonic ns>" or "idle <cpu ns> <wake-ups>".
 #include "app_delegate.h"
-#include "application_main.h"
 #include "backdrop.h"
-#include "class_registry.h"
+#include "framework/application_main.h"
+#include "framework/class_registry.h"
 #include "main_window.h"
 #include "navigator.h"
 
@@ -128,10 +128,10 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::strcmp(argv[1], "--idle") == 0)
         idleSeconds = std::atoi(argv[2]);
-    ui::ClassRegistry& classes = ui::ClassRegistry::shared();
+    framework::ClassRegistry& classes = framework::ClassRegistry::shared();
     classes.registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
     classes.registerClass<MainWindow>(QStringLiteral("MainWindow"));
     int oneArg = 1;
-    ui::applicationMain(oneArg, argv);
+    framework::applicationMain(oneArg, argv);
     return 0;
 }

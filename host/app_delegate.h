@@ -1,10 +1,12 @@
 #pragma once
 
-#include "application_delegate.h"
+#include "framework/application_delegate.h"
 
 // Fernquill is a one-window game: closing the window ends it.
-class AppDelegate : public ui::ApplicationDelegate {
+class AppDelegate : public framework::ApplicationDelegate {
     Q_OBJECT
 public:
+    using ApplicationDelegate::ApplicationDelegate;
+
     bool applicationShouldTerminateAfterLastWindowClosed(QApplication* app) override;
 };

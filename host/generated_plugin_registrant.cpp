@@ -1,10 +1,10 @@
 #include "generated_plugin_registrant.h"
 
-#include "plugin_registry.h"
+#include "embedding/plugin_registry.h"
 #include "plugins/fern_auth_plugin.h"
 #include "plugins/fern_core_plugin.h"
 
-void RegisterGeneratedPlugins(ui::PluginRegistry* registry) {
+void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     FernAuthPlugin::registerWithRegistrar(
         registry->registrarForPlugin(QStringLiteral("FernAuthPlugin")));
     FernCorePlugin::registerWithRegistrar(

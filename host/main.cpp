@@ -1,12 +1,12 @@
 #include "app_delegate.h"
-#include "application_main.h"
-#include "class_registry.h"
+#include "framework/application_main.h"
+#include "framework/class_registry.h"
 #include "main_window.h"
 
 int main(int argc, char** argv) {
-    ui::ClassRegistry& classes = ui::ClassRegistry::shared();
+    framework::ClassRegistry& classes = framework::ClassRegistry::shared();
     classes.registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
     classes.registerClass<MainWindow>(QStringLiteral("MainWindow"));
-    ui::applicationMain(argc, argv);
+    framework::applicationMain(argc, argv);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "engine_view_controller.h"
+#include "embedding/engine_view_controller.h"
 #include "generated_plugin_registrant.h"
 
 void MainWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
@@ -9,7 +9,7 @@ void MainWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMa
 }
 
 void MainWindow::awakeFromNib() {
-    auto* viewController = new ui::EngineViewController;
+    auto* viewController = new embedding::EngineViewController;
     const QRect windowFrame = frame();
     // Installing the controller resizes the window to the view; the file's frame wins.
     setContentViewController(viewController);

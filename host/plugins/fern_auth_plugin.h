@@ -1,18 +1,16 @@
 #pragma once
 
-namespace ui {
+namespace embedding {
 class PluginRegistrar;
 }
 
-// Signing in to the account service, on top of FernCorePlugin's apps. The desktop game never
-// signs anyone in, so there is never a current user. Answers on the channel kChannel:
-//   currentUser  args null or {"app": non-empty string}  ->  null
-//   signOut      args null or {"app": non-empty string}  ->  null
-// Anything else is not implemented; malformed arguments get a "bad-arguments" error.
+// Signing in to the account service, on top of FernCorePlugin's apps. No account service is
+// configured for the desktop game, so every call on the channel kChannel (currentUser,
+// signOut) answers the error "unavailable": "no authentication service is configured"; any
+// other method gets "unknown-method".
 class FernAuthPlugin {
 public:
     static constexpr char kChannel[] = "fernquill/auth";
 
-    // A null registrar is ignored with a warning.
-    static void registerWithRegistrar(ui::PluginRegistrar* registrar);
+    static void registerWithRegistrar(embedding::PluginRegistrar* registrar);
 };

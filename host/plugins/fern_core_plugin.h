@@ -1,18 +1,16 @@
 #pragma once
 
-namespace ui {
+namespace embedding {
 class PluginRegistrar;
 }
 
-// The account service's core: names the service's app instances. Answers on the channel
-// kChannel:
-//   initializeApp  args null or {"name": non-empty string}  ->  {"name": <name or "[DEFAULT]">}
-// Anything else is not implemented; malformed arguments get a "bad-arguments" error.
+// The account service's core, which names the service's app instances. No account service is
+// configured for the desktop game, so every call on the channel kChannel (initializeApp)
+// answers the error "unavailable": "no authentication service is configured"; any other method
+// gets "unknown-method".
 class FernCorePlugin {
 public:
     static constexpr char kChannel[] = "fernquill/core";
-    static constexpr char kDefaultAppName[] = "[DEFAULT]";
 
-    // A null registrar is ignored with a warning.
-    static void registerWithRegistrar(ui::PluginRegistrar* registrar);
+    static void registerWithRegistrar(embedding::PluginRegistrar* registrar);
 };

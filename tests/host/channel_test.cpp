@@ -1,10 +1,9 @@
-#include "binary_messenger.h"
+// The plug-ins' channels: every call answers "no authentication service is configured", and
+// anything else sent on them gets one error reply naming what is wrong, never a crash.
+#include "embedding/messenger.h"
+#include "embedding/plugin_registrar.h"
+#include "embedding/plugin_registry.h"
 #include "generated_plugin_registrant.h"
-#include "method_channel.h"
-#include "plugin_registrar.h"
-#include "plugin_registry.h"
-#include "plugins/fern_auth_plugin.h"
-#include "plugins/fern_core_plugin.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,89 +13,77 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-class RecordingMessenger : public ui::BinaryMessenger {
+using embedding::Messenger;
+
+class RecordingRegistry : public embedding::PluginRegistry {
 public:
-    explicit RecordingMessenger(QStringList& log) : log_(log) {}
-
-    void setMessageHandler(const QString& channel, Handler handler) override {
-        log_ << QStringLiteral("channel ") + channel;
-        BinaryMessenger::setMessageHandler(channel, std::move(handler));
-    }
-
-private:
-    QStringList& log_;
-};
-
-class RecordingRegistry : public ui::PluginRegistry {
-public:
-    ui::PluginRegistrar* registrarForPlugin(const QString& key) override {
-        log << QStringLiteral("registrar ") + key;
+    embedding::PluginRegistrar* registrarForPlugin(const QString& key) override {
+        log << QStringLiteral("registrar %1 with channels [%2]")
+                   .arg(key, messenger.channels().join(QStringLiteral(", ")));
         auto& registrar = registrars_[key];
         if (!registrar) {
-            registrar = std::make_unique<ui::PluginRegistrar>(key, messenger);
+            registrar = std::make_unique<embedding::PluginRegistrar>(key, messenger);
         }
         return registrar.get();
     }
 
     QStringList log;
-    RecordingMessenger messenger{log};
+    Messenger messenger;
 
 private:
-    std::map<QString, std::unique_ptr<ui::PluginRegistrar>> registrars_;
+    std::map<QString, std::unique_ptr<embedding::PluginRegistrar>> registrars_;
 };
 
-// Sends message and returns every reply it got, decoded.
-QList<QJsonObject> send(ui::BinaryMessenger& messenger, const QString& channel,
-                        const QByteArray& message) {
-    QList<QJsonObject> replies;
-    messenger.send(channel, message, [&replies](const QByteArray& reply) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << reply.toStdString();
-        replies << document.object();
-    });
+// "<code>: <message>" of an error reply, or the whole reply when it is not one.
+std::string describe(const QJsonObject& reply) {
+    const QJsonObject error = reply.value(QStringLiteral("error")).toObject();
+    if (reply.size() != 1 || error.size() != 2) {
+        return "not an error reply: " + QJsonDocument(reply).toJson().toStdString();
+    }
+    return error.value(QStringLiteral("code")).toString().toStdString() + ": " +
+           error.value(QStringLiteral("message")).toString().toStdString();
+}
+
+// Every reply send() gave, described.
+std::vector<std::string> send(Messenger& messenger, const QString& channel,
+                              const QByteArray& message) {
+    std::vector<std::string> replies;
+    messenger.send(channel, message,
+                   [&replies](const QJsonObject& reply) { replies.push_back(describe(reply)); });
     return replies;
 }
 
-// What a reply says: "ok <compact JSON value>", "error <code>" or "notImplemented".
-std::string outcome(const QJsonObject& reply) {
-    if (reply.contains(QStringLiteral("ok"))) {
-        const QJsonValue value = reply.value(QStringLiteral("ok"));
-        const QByteArray json =
-            QJsonDocument(QJsonObject{{QStringLiteral("v"), value}}).toJson(QJsonDocument::Compact);
-        return "ok " + json.mid(5, json.size() - 6).toStdString();
-    }
-    if (reply.contains(QStringLiteral("error"))) {
-        const QJsonObject error = reply.value(QStringLiteral("error")).toObject();
-        EXPECT_FALSE(error.value(QStringLiteral("message")).toString().isEmpty());
-        return "error " + error.value(QStringLiteral("code")).toString().toStdString();
-    }
-    if (reply.value(QStringLiteral("notImplemented")).toBool()) {
-        return "notImplemented";
-    }
-    return "unrecognised reply";
-}
-
-TEST(GeneratedPluginsTest, RegistersAuthenticationThenCoreEachUnderItsClassName) {
+TEST(PluginRegistrationTest, AuthenticationThenCoreEachUnderItsClassNameWithOneChannel) {
     RecordingRegistry registry;
     RegisterGeneratedPlugins(&registry);
-    EXPECT_EQ(registry.log, (QStringList{"registrar FernAuthPlugin", "channel fernquill/auth",
-                                         "registrar FernCorePlugin", "channel fernquill/core"}));
+    EXPECT_EQ(registry.log,
+              (QStringList{"registrar FernAuthPlugin with channels []",
+                           "registrar FernCorePlugin with channels [fernquill/auth]"}));
+    EXPECT_EQ(registry.messenger.channels(), (QStringList{"fernquill/auth", "fernquill/core"}));
 }
 
-TEST(GeneratedPluginsTest, NullRegistrarIsIgnored) {
-    FernAuthPlugin::registerWithRegistrar(nullptr);
-    FernCorePlugin::registerWithRegistrar(nullptr);
+const QByteArray kCallHead = R"({"method":"initializeApp","args":{"name":")";
+const QByteArray kCallTail = R"("}})";
+
+// A call to initializeApp exactly size bytes long.
+QByteArray callOfSize(qsizetype size) {
+    return kCallHead + QByteArray(size - kCallHead.size() - kCallTail.size(), 'n') + kCallTail;
+}
+
+QByteArray nested(int depth) {
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
 }
 
 struct ChannelCase {
     const char* name;
     const char* channel;
     QByteArray message;
+    // "<code>: <message>"; a trailing '*' matches any rest (the JSON parser's own words).
     std::string expected;
 };
 
@@ -104,128 +91,122 @@ void PrintTo(const ChannelCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+const std::string kUnavailable = "unavailable: no authentication service is configured";
+const std::string kAuthNotACall = "bad-message: the message on channel \"fernquill/auth\" is not "
+                                  "a JSON object with a non-empty string \"method\"";
+const std::string kCoreNotACall = "bad-message: the message on channel \"fernquill/core\" is not "
+                                  "a JSON object with a non-empty string \"method\"";
+const std::string kAuthNotJson = "bad-message: the message on channel \"fernquill/auth\" is not "
+                                 "JSON: *";
+const std::string kCoreNotJson = "bad-message: the message on channel \"fernquill/core\" is not "
+                                 "JSON: *";
+
+const ChannelCase kChannelCases[] = {
+    // Every call of either plug-in, whatever its arguments.
+    {"CurrentUser", "fernquill/auth", R"({"method":"currentUser"})", kUnavailable},
+    {"SignOutWithArgs", "fernquill/auth", R"({"method":"signOut","args":{"app":"[DEFAULT]"}})",
+     kUnavailable},
+    {"InitializeApp", "fernquill/core", R"({"method":"initializeApp","args":null})", kUnavailable},
+    {"ArgsNestedWithinTheParserLimit", "fernquill/core",
+     R"({"method":"initializeApp","args":)" + nested(500) + "}", kUnavailable},
+    {"ExactlyTheSizeLimit", "fernquill/core", callOfSize(Messenger::kMaxMessageSize), kUnavailable},
+    // Methods and channels nobody answers.
+    {"AuthUnknownMethod", "fernquill/auth", R"({"method":"initializeApp"})",
+     R"(unknown-method: channel "fernquill/auth" has no method "initializeApp")"},
+    {"CoreUnknownMethod", "fernquill/core", R"({"method":"deleteApp"})",
+     R"(unknown-method: channel "fernquill/core" has no method "deleteApp")"},
+    {"MethodWithPlaceholders", "fernquill/auth", R"({"method":"%2%1 %3"})",
+     R"(unknown-method: channel "fernquill/auth" has no method "%2%1 %3")"},
+    {"NulInMethod", "fernquill/auth", R"({"method":"currentUser\u0000"})",
+     std::string(R"(unknown-method: channel "fernquill/auth" has no method "currentUser)") + '\0' +
+         "\""},
+    {"UnknownChannel", "fernquill/nothing", R"({"method":"currentUser"})",
+     R"(no-channel: no handler is attached to channel "fernquill/nothing")"},
+    {"UnknownChannelWithPlaceholders", "fern%2quill%1", R"({"method":"currentUser"})",
+     R"(no-channel: no handler is attached to channel "fern%2quill%1")"},
+    // Messages that are too large.
+    {"OneByteOverTheSizeLimit", "fernquill/core", callOfSize(Messenger::kMaxMessageSize + 1),
+     R"(too-large: a message of 1048577 bytes on channel "fernquill/core" exceeds the limit of 1048576 bytes)"},
+    {"FarOverTheSizeLimit", "fernquill/auth", QByteArray(64 << 20, ' '),
+     R"(too-large: a message of 67108864 bytes on channel "fernquill/auth" exceeds the limit of 1048576 bytes)"},
+    {"TooLargeOnAChannelWithPlaceholders", "%2%3%1", callOfSize(Messenger::kMaxMessageSize + 1),
+     R"(too-large: a message of 1048577 bytes on channel "%2%3%1" exceeds the limit of 1048576 bytes)"},
+    // Messages that are not JSON.
+    {"Empty", "fernquill/core", "", kCoreNotJson},
+    {"OnlyWhitespace", "fernquill/auth", QByteArray(1000, ' '), kAuthNotJson},
+    {"TruncatedJson", "fernquill/auth", R"({"method":)", kAuthNotJson},
+    {"Binary", "fernquill/core", QByteArray("\xff\xfe\0\x01", 4), kCoreNotJson},
+    {"RawNulBytes", "fernquill/auth", QByteArray("{\"method\":\0\"x\"}", 15), kAuthNotJson},
+    {"InvalidUtf8InMethod", "fernquill/core", "{\"method\":\"init\xff\xfe\"}", kCoreNotJson},
+    {"InvalidUtf8InArgs", "fernquill/core",
+     "{\"method\":\"initializeApp\",\"args\":{\"name\":\"\xc0\x80\xed\xa0\x80\"}}", kCoreNotJson},
+    {"HugeNumber", "fernquill/core", R"({"method":"initializeApp","args":{"name":1e999}})",
+     kCoreNotJson},
+    {"DeeplyNestedMessage", "fernquill/core", nested(100'000), kCoreNotJson},
+    {"DeeplyNestedArgs", "fernquill/core",
+     R"({"method":"initializeApp","args":)" + nested(100'000) + "}", kCoreNotJson},
+    {"UnclosedNesting", "fernquill/auth", QByteArray(50'000, '{'), kAuthNotJson},
+    // JSON that is not a call.
+    {"Array", "fernquill/auth", R"(["currentUser"])", kAuthNotACall},
+    {"NoMethod", "fernquill/core", R"({"args":{}})", kCoreNotACall},
+    {"NumberMethod", "fernquill/core", R"({"method":1})", kCoreNotACall},
+    {"EmptyMethod", "fernquill/core", R"({"method":""})", kCoreNotACall},
+};
+
 class PluginChannelTest : public testing::TestWithParam<ChannelCase> {};
 
-TEST_P(PluginChannelTest, AnswersEveryMessageExactlyOnce) {
+TEST_P(PluginChannelTest, AnswersWithOneReply) {
     RecordingRegistry registry;
     RegisterGeneratedPlugins(&registry);
     const ChannelCase& c = GetParam();
-    const QList<QJsonObject> replies =
-        send(registry.messenger, QString::fromLatin1(c.channel), c.message);
-    ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(outcome(replies.front()), c.expected);
+    const std::vector<std::string> replies =
+        send(registry.messenger, QString::fromUtf8(c.channel), c.message);
+    ASSERT_EQ(replies.size(), 1u);
+    if (c.expected.back() == '*') {
+        EXPECT_EQ(replies.front().substr(0, c.expected.size() - 1),
+                  c.expected.substr(0, c.expected.size() - 1));
+        EXPECT_GT(replies.front().size(), c.expected.size() - 1) << "no reason given";
+    } else {
+        EXPECT_EQ(replies.front(), c.expected);
+    }
 }
 
-QByteArray oversized() {
-    const QByteArray padding(ui::BinaryMessenger::kMaxMessageSize, 'a');
-    return R"({"method":"currentUser","args":{"app":")" + padding + R"("}})";
-}
+INSTANTIATE_TEST_SUITE_P(Messages, PluginChannelTest, testing::ValuesIn(kChannelCases),
+                         [](const testing::TestParamInfo<ChannelCase>& info) {
+                             return info.param.name;
+                         });
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, PluginChannelTest,
-    testing::Values(
-        ChannelCase{"UnknownChannel", "fernquill/nothing", R"({"method":"currentUser"})",
-                    "notImplemented"},
-        ChannelCase{"AuthUnknownMethod", "fernquill/auth", R"({"method":"signIn"})",
-                    "notImplemented"},
-        ChannelCase{"CoreUnknownMethod", "fernquill/core", R"({"method":"deleteApp"})",
-                    "notImplemented"},
-        ChannelCase{"CurrentUser", "fernquill/auth", R"({"method":"currentUser"})", "ok null"},
-        ChannelCase{"CurrentUserOfApp", "fernquill/auth",
-                    R"({"method":"currentUser","args":{"app":"[DEFAULT]"}})", "ok null"},
-        ChannelCase{"SignOut", "fernquill/auth", R"({"method":"signOut","args":null})", "ok null"},
-        ChannelCase{"CurrentUserNumberArgs", "fernquill/auth",
-                    R"({"method":"currentUser","args":5})", "error bad-arguments"},
-        ChannelCase{"SignOutEmptyApp", "fernquill/auth",
-                    R"({"method":"signOut","args":{"app":""}})", "error bad-arguments"},
-        ChannelCase{"InitializeDefaultApp", "fernquill/core", R"({"method":"initializeApp"})",
-                    R"(ok {"name":"[DEFAULT]"})"},
-        ChannelCase{"InitializeNamedApp", "fernquill/core",
-                    R"({"method":"initializeApp","args":{"name":"pets"}})",
-                    R"(ok {"name":"pets"})"},
-        ChannelCase{"InitializeNumberName", "fernquill/core",
-                    R"({"method":"initializeApp","args":{"name":3}})", "error bad-arguments"},
-        ChannelCase{"InitializeArrayArgs", "fernquill/core",
-                    R"({"method":"initializeApp","args":[1]})", "error bad-arguments"},
-        ChannelCase{"TruncatedJson", "fernquill/auth", R"({"method":)", "error bad-message"},
-        ChannelCase{"Empty", "fernquill/core", "", "error bad-message"},
-        ChannelCase{"Binary", "fernquill/core", QByteArray("\xff\xfe\0\x01", 4),
-                    "error bad-message"},
-        ChannelCase{"Array", "fernquill/auth", R"(["currentUser"])", "error bad-message"},
-        ChannelCase{"String", "fernquill/auth", R"("currentUser")", "error bad-message"},
-        ChannelCase{"NoMethod", "fernquill/core", R"({"args":{}})", "error bad-message"},
-        ChannelCase{"NumberMethod", "fernquill/core", R"({"method":1})", "error bad-message"},
-        ChannelCase{"EmptyMethod", "fernquill/core", R"({"method":""})", "error bad-message"},
-        ChannelCase{"Oversized", "fernquill/auth", oversized(), "error message-too-large"},
-        ChannelCase{"OversizedUnknownChannel", "fernquill/nothing", oversized(),
-                    "error message-too-large"}),
-    [](const testing::TestParamInfo<ChannelCase>& info) { return info.param.name; });
+const std::string kTooDeep =
+    R"(too-deep: a send nested more than 64 sends deep on channel "fernquill/auth" is refused)";
 
-struct HandlerCase {
-    const char* name;
-    ui::MethodChannel::Handler handler;
-    std::string expected;
-};
-
-void PrintTo(const HandlerCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MethodChannelHandlerTest : public testing::TestWithParam<HandlerCase> {};
-
-TEST_P(MethodChannelHandlerTest, CallerGetsExactlyOneReply) {
-    ui::BinaryMessenger messenger;
-    ui::MethodChannel channel(QStringLiteral("test"), messenger);
-    channel.setMethodCallHandler(GetParam().handler);
-    const QList<QJsonObject> replies = send(messenger, channel.name(), R"({"method":"m"})");
-    ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(outcome(replies.front()), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, MethodChannelHandlerTest,
-    testing::Values(HandlerCase{"Silent", [](const ui::MethodCall&, ui::MethodResult&) {},
-                                "error no-reply"},
-                    HandlerCase{"Throwing",
-                                [](const ui::MethodCall&, ui::MethodResult&) {
-                                    throw std::runtime_error("broken");
-                                },
-                                "error handler-failed"},
-                    HandlerCase{"AnswersTwice",
-                                [](const ui::MethodCall&, ui::MethodResult& result) {
-                                    result.success(1);
-                                    result.error(QStringLiteral("late"),
-                                                 QStringLiteral("too late"));
-                                },
-                                "ok 1"},
-                    HandlerCase{"EchoesArgumentsOfCall",
-                                [](const ui::MethodCall& call, ui::MethodResult& result) {
-                                    result.success(call.hasNoArguments());
-                                },
-                                "ok true"}),
-    [](const testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
-
-TEST(MethodChannelTest, HandlerMayRemoveItselfWhileAnswering) {
-    ui::BinaryMessenger messenger;
-    ui::MethodChannel channel(QStringLiteral("test"), messenger);
-    channel.setMethodCallHandler([&channel](const ui::MethodCall&, ui::MethodResult& result) {
-        channel.setMethodCallHandler({});
-        result.success(QStringLiteral("last"));
-    });
-    EXPECT_EQ(outcome(send(messenger, channel.name(), R"({"method":"m"})").value(0)),
-              R"(ok "last")");
-    EXPECT_EQ(outcome(send(messenger, channel.name(), R"({"method":"m"})").value(0)),
-              "notImplemented");
-}
-
-TEST(MethodChannelTest, RegisteringAPluginTwiceKeepsOneWorkingHandler) {
+// A sender that sends again from every reply it gets: the first 64 sends nest and are answered,
+// the 65th is refused, and the send from that refusal's reply is dropped.
+TEST(NestedSendTest, ResendingFromEveryReplyEndsWithTooDeep) {
     RecordingRegistry registry;
     RegisterGeneratedPlugins(&registry);
-    RegisterGeneratedPlugins(&registry);
-    const QList<QJsonObject> replies =
-        send(registry.messenger, QStringLiteral("fernquill/core"), R"({"method":"initializeApp"})");
-    ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(outcome(replies.front()), R"(ok {"name":"[DEFAULT]"})");
+    std::vector<std::string> replies;
+    Messenger::Reply resend = [&](const QJsonObject& reply) {
+        replies.push_back(describe(reply));
+        registry.messenger.send("fernquill/auth", R"({"method":"signOut"})", resend);
+    };
+    registry.messenger.send("fernquill/auth", R"({"method":"signOut"})", resend);
+
+    std::vector<std::string> expected(Messenger::kMaxNesting, kUnavailable);
+    expected.push_back(kTooDeep);
+    EXPECT_EQ(replies, expected);
+}
+
+// A handler that calls its own channel from inside itself and answers with what it got.
+TEST(NestedSendTest, HandlerSendingToItselfGetsTooDeep) {
+    RecordingRegistry registry;
+    registry.messenger.setHandler("fernquill/auth", [&](const QString&, const QJsonValue&) {
+        QJsonObject inner;
+        registry.messenger.send("fernquill/auth", R"({"method":"again"})",
+                                [&inner](const QJsonObject& reply) { inner = reply; });
+        return inner;
+    });
+    EXPECT_EQ(send(registry.messenger, "fernquill/auth", R"({"method":"first"})"),
+              std::vector<std::string>{kTooDeep});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine_view_controller.h"
+#include "embedding/engine_view_controller.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,10 +59,10 @@ TEST_P(BrokenGameTest, ControllerReportsLibraryAndReasonWithoutRunning) {
     ASSERT_TRUE(dir_.isValid());
     const QString path = dir_.filePath(QStringLiteral("libApp.so"));
     installGame(GetParam(), path);
-    ui::EngineViewController controller(path);
+    embedding::EngineViewController controller(path);
     EXPECT_FALSE(controller.isRunning());
     EXPECT_EQ(controller.gameLibraryPath(), path);
-    const std::string error = controller.errorString().toStdString();
+    const std::string error = controller.loadError().toStdString();
     EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().expectedError), std::string::npos) << error;
     ASSERT_NE(controller.view(), nullptr);
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Games, BrokenGameTest, testing::ValuesIn(kBrokenGames),
                          });
 
 TEST(EngineLoadingTest, RunsTheBuiltGame) {
-    ui::EngineViewController controller(builtFile(QStringLiteral("libApp.so")));
-    EXPECT_TRUE(controller.isRunning()) << controller.errorString().toStdString();
-    EXPECT_TRUE(controller.errorString().isEmpty());
+    embedding::EngineViewController controller(builtFile(QStringLiteral("libApp.so")));
+    EXPECT_TRUE(controller.isRunning()) << controller.loadError().toStdString();
+    EXPECT_TRUE(controller.loadError().isEmpty());
 }
 
 TEST(EngineLoadingTest, DefaultControllerFindsTheGameBesideTheExecutable) {
-    ui::EngineViewController controller;
-    EXPECT_TRUE(controller.isRunning()) << controller.errorString().toStdString();
+    embedding::EngineViewController controller;
+    EXPECT_TRUE(controller.isRunning()) << controller.loadError().toStdString();
     EXPECT_EQ(QFileInfo(controller.gameLibraryPath()),
               QFileInfo(builtFile(QStringLiteral("libApp.so"))));
 }
@@ -112,9 +112,8 @@ TEST(EngineLoadingTest, DefaultControllerFindsTheGameBesideTheExecutable) {
 TEST(EngineLoadingTest, BundleSearchOrder) {
     const QDir exe(QCoreApplication::applicationDirPath());
     EXPECT_EQ(
-        ui::EngineViewController::gameLibraryCandidates(),
+        embedding::EngineViewController::gameLibraryCandidates(),
         (QStringList{QDir::cleanPath(exe.filePath(QStringLiteral("libApp.so"))),
-                     QDir::cleanPath(exe.filePath(QStringLiteral("lib/libApp.so"))),
                      QDir::cleanPath(exe.filePath(QStringLiteral("../lib/fernquill/libApp.so")))}));
 }
 

@@ -1,7 +1,6 @@
 #include "interface_file.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 namespace interface_file {
 
@@ -10,19 +9,15 @@ QString document(const QString& windowClass, const QRect& frame, const QString& 
 <ui version="4.0">
  <class>%1</class>
  <widget class="%1" name="window">
-  <property name="geometry">
+  <property name="frame" stdset="0">
    <rect><x>%2</x><y>%3</y><width>%4</width><height>%5</height></rect>
   </property>
   %6
  </widget>
 </ui>
 )")
-        .arg(windowClass)
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(properties);
+        .arg(windowClass, QString::number(frame.x()), QString::number(frame.y()),
+             QString::number(frame.width()), QString::number(frame.height()), properties);
 }
 
 QString write(const QString& dir, const QString& name, const QByteArray& text) {
@@ -32,38 +27,6 @@ QString write(const QString& dir, const QString& name, const QByteArray& text) {
         qFatal("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
     }
     return path;
-}
-
-QRect frameIn(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
-    }
-    QXmlStreamReader xml(&file);
-    // The first <rect> belongs to the top-level widget's geometry.
-    bool inRect = false;
-    QRect rect;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("rect")) {
-            inRect = true;
-        } else if (xml.isStartElement() && inRect) {
-            const QString name = xml.name().toString();
-            const int value = xml.readElementText().toInt();
-            if (name == QLatin1String("x")) {
-                rect.moveLeft(value);
-            } else if (name == QLatin1String("y")) {
-                rect.moveTop(value);
-            } else if (name == QLatin1String("width")) {
-                rect.setWidth(value);
-            } else if (name == QLatin1String("height")) {
-                rect.setHeight(value);
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("rect")) {
-            return rect;
-        }
-    }
-    qFatal("no frame in %s", qPrintable(path));
 }
 
 } // namespace interface_file

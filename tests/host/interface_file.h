@@ -13,9 +13,6 @@ QString document(const QString& windowClass, const QRect& frame, const QString& 
 // Writes text to dir/name and returns the path.
 QString write(const QString& dir, const QString& name, const QByteArray& text);
 
-// The geometry of the top-level widget of the interface file at path, read straight from XML.
-QRect frameIn(const QString& path);
-
 } // namespace interface_file
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "app_delegate.h"
-#include "application_main.h"
-#include "class_registry.h"
+#include "framework/application_main.h"
+#include "framework/class_registry.h"
 #include "interface_file.h"
 #include "main_window.h"
 
@@ -31,13 +31,13 @@ public:
 int runMainInterface() {
     char name[] = "fernquill";
     char* argv[] = {name, nullptr};
-    return ui::applicationMain(1, argv);
+    return framework::applicationMain(1, argv);
 }
 
 class LaunchTest : public testing::Test {
 protected:
     void SetUp() override {
-        ui::ClassRegistry& classes = ui::ClassRegistry::shared();
+        framework::ClassRegistry& classes = framework::ClassRegistry::shared();
         classes.registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
         classes.registerClass<TestWindow>(QStringLiteral("MainWindow"));
         quitsOnLastWindowClosed = false;
@@ -93,6 +93,10 @@ const BadInterface kBadInterfaces[] = {
      withWindow("MainWindow", R"(<property name="delegateClass" stdset="0">
                                    <string>MainWindow</string></property>)"),
      false, "\"MainWindow\" .* is not an application delegate"},
+    {"FrameNotARect",
+     R"(<?xml version="1.0"?><ui version="4.0"><widget class="MainWindow" name="window">
+          <property name="frame" stdset="0"><string>big</string></property></widget></ui>)",
+     false, "the interface file .*FrameNotARect\\.ui has a frame that is not a rect"},
     {"UnknownStyle", withWindow("MainWindow", R"(<property name="styleMask" stdset="0">
                                    <string>titled|wobbly</string></property>)"),
      false, "invalid styleMask \"titled\\|wobbly\""},
@@ -111,7 +115,8 @@ TEST_P(BadInterfaceTest, ExitsWithStatusThreeNamingTheProblem) {
     char name[] = "fernquill";
     char* argv[] = {name, nullptr};
     afterAwake = [](MainWindow*) { FAIL() << "the window must not wake"; };
-    EXPECT_EXIT(ui::applicationMain(1, argv, path), testing::ExitedWithCode(ui::kExitBadInterface),
+    EXPECT_EXIT(framework::applicationMain(1, argv, path),
+                testing::ExitedWithCode(framework::kExitBadInterface),
                 std::string("fernquill: .*") + c.expected);
 }
 

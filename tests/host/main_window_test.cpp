@@ -1,15 +1,14 @@
 #include "app_delegate.h"
-#include "class_registry.h"
-#include "engine_view_controller.h"
+#include "embedding/engine_view_controller.h"
+#include "framework/class_registry.h"
+#include "framework/interface_loader.h"
 #include "interface_file.h"
-#include "interface_loader.h"
 #include "main_window.h"
 #include "plugins/fern_auth_plugin.h"
 #include "plugins/fern_core_plugin.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -22,6 +21,8 @@
 namespace {
 
 const QString kMainInterface = QStringLiteral(":/host/main_menu.ui");
+// The main window's frame as the main interface file gives it.
+const QRect kMainFrame(100, 10, 480, 696);
 
 // Logs what MainWindow::awakeFromNib() does, in order.
 class RecordingWindow : public MainWindow {
@@ -30,22 +31,21 @@ public:
         connect(this, &NativeWindow::awoke, this, [this] { log << QStringLiteral("awoke"); });
     }
 
-    void setContentViewController(ui::EngineViewController* controller) override {
+    void setContentViewController(framework::ViewController* controller) override {
         MainWindow::setContentViewController(controller);
         frameAfterInstall = frame();
         log << QStringLiteral("install");
-        connect(controller, &ui::EngineViewController::registrarRequested, this,
+        connect(qobject_cast<embedding::EngineViewController*>(controller),
+                &embedding::EngineViewController::registrarRequested, this,
                 [this](const QString& key) { log << QStringLiteral("registrar ") + key; });
     }
 
     void setFrame(const QRect& frame, bool display) override {
         MainWindow::setFrame(frame, display);
         log << QStringLiteral("setFrame %1 %2 %3 %4 %5")
-                   .arg(frame.x())
-                   .arg(frame.y())
-                   .arg(frame.width())
-                   .arg(frame.height())
-                   .arg(display);
+                   .arg(QString::number(frame.x()), QString::number(frame.y()),
+                        QString::number(frame.width()), QString::number(frame.height()),
+                        QString::number(display));
     }
 
     QStringList log;
@@ -53,27 +53,26 @@ public:
 };
 
 std::unique_ptr<RecordingWindow> loadRecordingWindow(const QString& path) {
-    ui::ClassRegistry registry;
+    framework::ClassRegistry registry;
     registry.registerClass<RecordingWindow>(QStringLiteral("MainWindow"));
-    ui::InterfaceLoader loader(registry);
-    std::unique_ptr<ui::NativeWindow> window = loader.loadMainWindow(path);
+    framework::InterfaceLoader loader(registry);
+    std::unique_ptr<framework::NativeWindow> window = loader.loadMainWindow(path);
     EXPECT_NE(window, nullptr) << loader.errorMessage().toStdString();
     return std::unique_ptr<RecordingWindow>(static_cast<RecordingWindow*>(window.release()));
 }
 
 TEST(MainWindowTest, KeepsTheInterfaceFileFrameThoughTheEngineViewResizedIt) {
-    const QRect fileFrame = interface_file::frameIn(kMainInterface);
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->frame(), fileFrame);
+    EXPECT_EQ(window->frame(), kMainFrame);
 
     window->awakeFromNib();
-    EXPECT_NE(window->frameAfterInstall, fileFrame);
-    EXPECT_EQ(window->frame(), fileFrame);
+    EXPECT_NE(window->frameAfterInstall, kMainFrame);
+    EXPECT_EQ(window->frame(), kMainFrame);
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->frame(), fileFrame);
+    EXPECT_EQ(window->frame(), kMainFrame);
 }
 
 TEST(MainWindowTest, KeepsAnOddFrameToo) {
@@ -93,17 +92,11 @@ TEST(MainWindowTest, KeepsAnOddFrameToo) {
 TEST(MainWindowTest, AwakeInstallsControllerRestoresFrameRegistersPluginsThenWakesBase) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
-    const QRect f = window->frame();
     window->log.clear();
 
     window->awakeFromNib();
     EXPECT_EQ(window->log,
-              (QStringList{QStringLiteral("install"),
-                           QStringLiteral("setFrame %1 %2 %3 %4 1")
-                               .arg(f.x())
-                               .arg(f.y())
-                               .arg(f.width())
-                               .arg(f.height()),
+              (QStringList{QStringLiteral("install"), QStringLiteral("setFrame 100 10 480 696 1"),
                            QStringLiteral("registrar FernAuthPlugin"),
                            QStringLiteral("registrar FernCorePlugin"), QStringLiteral("awoke")}));
     EXPECT_TRUE(window->isAwake());
@@ -113,29 +106,34 @@ TEST(MainWindowTest, EngineAnswersOnBothPluginChannelsAfterWaking) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
     window->awakeFromNib();
-    ui::EngineViewController* controller = window->contentViewController();
+    auto* controller =
+        qobject_cast<embedding::EngineViewController*>(window->contentViewController());
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(window->centralWidget(), controller->view());
+    EXPECT_TRUE(controller->isRunning()) << controller->loadError().toStdString();
 
-    QByteArray auth;
-    controller->messenger().send(QLatin1String(FernAuthPlugin::kChannel),
-                                 R"({"method":"currentUser"})",
-                                 [&auth](const QByteArray& reply) { auth = reply; });
-    EXPECT_EQ(auth, R"({"ok":null})");
-    QByteArray core;
-    controller->messenger().send(QLatin1String(FernCorePlugin::kChannel),
-                                 R"({"method":"initializeApp"})",
-                                 [&core](const QByteArray& reply) { core = reply; });
-    EXPECT_EQ(core, R"({"ok":{"name":"[DEFAULT]"}})");
+    const QJsonObject unavailable{
+        {"error", QJsonObject{{"code", "unavailable"},
+                              {"message", "no authentication service is configured"}}}};
+    const std::pair<const char*, QByteArray> calls[] = {
+        {FernAuthPlugin::kChannel, R"({"method":"currentUser"})"},
+        {FernCorePlugin::kChannel, R"({"method":"initializeApp"})"},
+    };
+    for (const auto& [channel, message] : calls) {
+        QList<QJsonObject> replies;
+        controller->messenger().send(QLatin1String(channel), message,
+                                     [&replies](const QJsonObject& reply) { replies << reply; });
+        EXPECT_EQ(replies, QList<QJsonObject>{unavailable}) << channel;
+    }
 }
 
 TEST(MainWindowTest, InterfaceValuesReachTheBaseWindowUnchanged) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
-    using Style = ui::NativeWindow::Style;
+    using Style = framework::NativeWindow::Style;
     EXPECT_EQ(window->styleMask(),
               Style::Titled | Style::Closable | Style::Miniaturizable | Style::Resizable);
-    EXPECT_EQ(window->backing(), ui::NativeWindow::Backing::Buffered);
+    EXPECT_EQ(window->backing(), framework::NativeWindow::Backing::Buffered);
     EXPECT_TRUE(window->isDeferred());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Fernquill"));
     EXPECT_EQ(window->property("delegateClass").toString(), QStringLiteral("AppDelegate"));

@@ -1,5 +1,5 @@
 #include "app_delegate.h"
-#include "class_registry.h"
+#include "framework/class_registry.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    ui::ClassRegistry::shared().registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
-    ui::ClassRegistry::shared().registerClass<MainWindow>(QStringLiteral("MainWindow"));
+    framework::ClassRegistry::shared().registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
+    framework::ClassRegistry::shared().registerClass<MainWindow>(QStringLiteral("MainWindow"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

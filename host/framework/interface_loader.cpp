@@ -1,18 +1,15 @@
 #include "interface_loader.h"
 
-#include <QCoreApplication>
-
 #include "class_registry.h"
 #include "native_window.h"
 
 #include <QAction>
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <optional>
 
-namespace ui {
+namespace framework {
 
 namespace {
 
@@ -41,48 +38,6 @@ std::optional<NativeWindow::StyleMask> parseStyleMask(const QString& text) {
     return mask;
 }
 
-// The geometry property of the top-level widget. QUiLoader only takes its size, but the
-// position is part of the window's frame too.
-std::optional<QRect> topLevelFrame(const QByteArray& document) {
-    QXmlStreamReader xml(document);
-    int depth = 0;
-    int widgetDepth = 0;
-    int geometryDepth = 0;
-    QRect frame;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement()) {
-            if (depth == geometryDepth) {
-                return frame;
-            }
-            --depth;
-        } else if (xml.isStartElement()) {
-            ++depth;
-            if (widgetDepth == 0 && xml.name() == QLatin1String("widget")) {
-                widgetDepth = depth;
-            } else if (widgetDepth > 0 && depth == widgetDepth + 1 &&
-                       xml.name() == QLatin1String("property") &&
-                       xml.attributes().value(QLatin1String("name")) == QLatin1String("geometry")) {
-                geometryDepth = depth;
-            } else if (geometryDepth > 0 && depth == geometryDepth + 2) {
-                const QString field = xml.name().toString();
-                const int value = xml.readElementText().toInt();
-                --depth; // readElementText() consumed the end element
-                if (field == QLatin1String("x")) {
-                    frame.moveLeft(value);
-                } else if (field == QLatin1String("y")) {
-                    frame.moveTop(value);
-                } else if (field == QLatin1String("width")) {
-                    frame.setWidth(value);
-                } else if (field == QLatin1String("height")) {
-                    frame.setHeight(value);
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 WithoutDesignerPlugins::WithoutDesignerPlugins() : libraryPaths(QCoreApplication::libraryPaths()) {
@@ -104,16 +59,12 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         return fail(QStringLiteral("cannot open the interface file %1: %2")
                         .arg(fileName, file.errorString()));
     }
-    const QByteArray document = file.readAll();
-    QBuffer buffer;
-    buffer.setData(document);
-    buffer.open(QIODevice::ReadOnly);
     // Widgets made while loading (the menu bar asks its style for icons) would otherwise load
     // every image-format plug-in to read Qt's own built-in PNG icons.
     std::unique_ptr<QWidget> top;
     {
         QCoreApplication::setLibraryPaths({});
-        top.reset(load(&buffer));
+        top.reset(load(&file));
         QCoreApplication::setLibraryPaths(WithoutDesignerPlugins::libraryPaths);
     }
     if (!error_.isEmpty()) {
@@ -125,10 +76,9 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
     }
     auto* window = qobject_cast<NativeWindow*>(top.get());
     if (window == nullptr) {
-        return fail(
-            QStringLiteral("the top-level widget of the interface file %1 is a %2, not a window "
-                           "class from the class registry")
-                .arg(fileName, QLatin1String(top->metaObject()->className())));
+        return fail(QStringLiteral("the top-level widget of the interface file %1 is a %2, not a "
+                                   "window class from the class registry")
+                        .arg(fileName, QLatin1String(top->metaObject()->className())));
     }
     std::unique_ptr<NativeWindow> result(window);
     top.release();
@@ -142,15 +92,7 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         }
         styleMask = *parsed;
     }
-    if (const QVariant value = result->property("backing");
-        value.isValid() && value.toString() != QLatin1String("buffered")) {
-        return fail(QStringLiteral("the interface file %1 has an invalid backing \"%2\"")
-                        .arg(fileName, value.toString()));
-    }
-    bool defer = true;
-    if (const QVariant value = result->property("defer"); value.isValid()) {
-        defer = value.toBool();
-    }
+    const QVariant defer = result->property("defer");
     for (const QAction* action : result->findChildren<QAction*>()) {
         const QVariant role = action->property("applicationAction");
         if (role.isValid() && role != QLatin1String("terminate") &&
@@ -161,8 +103,14 @@ std::unique_ptr<NativeWindow> InterfaceLoader::loadMainWindow(const QString& fil
         }
     }
 
-    const QRect contentRect = topLevelFrame(document).value_or(result->geometry());
-    result->initWithContentRect(contentRect, styleMask, NativeWindow::Backing::Buffered, defer);
+    const QVariant frame = result->property("frame");
+    if (frame.isValid() && frame.typeId() != QMetaType::QRect) {
+        return fail(
+            QStringLiteral("the interface file %1 has a frame that is not a rect").arg(fileName));
+    }
+    result->initWithContentRect(frame.isValid() ? frame.toRect() : result->geometry(), styleMask,
+                                NativeWindow::Backing::Buffered,
+                                !defer.isValid() || defer.toBool());
     return result;
 }
 
@@ -171,24 +119,25 @@ QWidget* InterfaceLoader::createWidget(const QString& className, QWidget* parent
     if (!error_.isEmpty()) {
         return nullptr;
     }
-    if (registry_.contains(className)) {
-        std::unique_ptr<QObject> object = registry_.create(className);
-        auto* widget = qobject_cast<QWidget*>(object.get());
+    if (!registry_.contains(className)) {
+        QWidget* widget = QUiLoader::createWidget(className, parent, name);
         if (widget == nullptr) {
-            fail(QStringLiteral("the class %1 named in the interface file %2 is not a widget")
+            fail(QStringLiteral("unknown class %1 in the interface file %2")
                      .arg(className, fileName_));
-            return nullptr;
-        }
-        object.release();
-        widget->setObjectName(name);
-        if (parent != nullptr) {
-            widget->setParent(parent, widget->windowFlags() & ~Qt::WindowType_Mask);
         }
         return widget;
     }
-    QWidget* widget = QUiLoader::createWidget(className, parent, name);
+    std::unique_ptr<QObject> object = registry_.create(className);
+    auto* widget = qobject_cast<QWidget*>(object.get());
     if (widget == nullptr) {
-        fail(QStringLiteral("unknown class %1 in the interface file %2").arg(className, fileName_));
+        fail(QStringLiteral("the class %1 named in the interface file %2 is not a widget")
+                 .arg(className, fileName_));
+        return nullptr;
+    }
+    object.release();
+    widget->setObjectName(name);
+    if (parent != nullptr) {
+        widget->setParent(parent, widget->windowFlags() & ~Qt::WindowType_Mask);
     }
     return widget;
 }
@@ -200,4 +149,4 @@ std::unique_ptr<NativeWindow> InterfaceLoader::fail(const QString& message) {
     return nullptr;
 }
 
-} // namespace ui
+} // namespace framework

@@ -2,9 +2,9 @@
 
 #include "application_delegate.h"
 #include "class_registry.h"
-#include "engine_view_controller.h"
 #include "interface_loader.h"
 #include "native_window.h"
+#include "view_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-namespace ui {
+namespace framework {
 
 namespace {
 
@@ -24,6 +24,29 @@ struct LaunchFailure {
     int status;
     QString message;
 };
+
+[[noreturn]] void exitWith(const QByteArray& program, const LaunchFailure& failure) {
+    std::fprintf(stderr, "%s: %s\n", program.constData(),
+                 failure.message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::exit(failure.status);
+}
+
+// Whether Qt has a display to open windows on: a windowing system in the environment, or a
+// platform chosen explicitly (e.g. offscreen, as the tests run).
+bool displayConfigured(int argc, char** argv) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::unique_ptr<ApplicationDelegate> createDelegate(const NativeWindow& window,
                                                     const QString& interfaceFile, QString* error) {
@@ -77,18 +100,15 @@ std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& inte
         return LaunchFailure{kExitBadInterface, error};
     }
     app.setQuitOnLastWindowClosed(delegate->applicationShouldTerminateAfterLastWindowClosed(&app));
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, delegate.get(),
-                     [&app, d = delegate.get()] { d->applicationWillTerminate(&app); });
 
     window->awakeFromNib();
-    if (const EngineViewController* controller = window->contentViewController();
-        controller != nullptr && !controller->isRunning()) {
-        return LaunchFailure{kExitGameFailed, controller->errorString()};
+    if (const ViewController* controller = window->contentViewController();
+        controller != nullptr && !controller->loadError().isEmpty()) {
+        return LaunchFailure{kExitContentFailed, controller->loadError()};
     }
     connectApplicationActions(window.get());
 
     window->show();
-    delegate->applicationDidFinishLaunching(&app);
     *status = QApplication::exec();
     return std::nullopt;
 }
@@ -100,10 +120,14 @@ int applicationMain(int argc, char** argv) {
 }
 
 int applicationMain(int argc, char** argv, const QString& interfaceFile) {
-    const QByteArray program =
-        argc > 0 && argv[0] != nullptr
-            ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
-            : QByteArrayLiteral("fernquill");
+    const QByteArray program = argc > 0 && argv[0] != nullptr
+                                   ? QFileInfo(QFile::decodeName(argv[0])).fileName().toLocal8Bit()
+                                   : QByteArrayLiteral("fernquill");
+    if (!displayConfigured(argc, argv)) {
+        exitWith(program, {kExitNoDisplay, QStringLiteral("no display: set DISPLAY or "
+                                                          "WAYLAND_DISPLAY, or run from a desktop "
+                                                          "session")});
+    }
     int status = 0;
     std::optional<LaunchFailure> failure;
     {
@@ -111,12 +135,9 @@ int applicationMain(int argc, char** argv, const QString& interfaceFile) {
         failure = launchAndRun(app, interfaceFile, &status);
     }
     if (failure) {
-        std::fprintf(stderr, "%s: %s\n", program.constData(),
-                     failure->message.toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::exit(failure->status);
+        exitWith(program, *failure);
     }
     return status;
 }
 
-} // namespace ui
+} // namespace framework

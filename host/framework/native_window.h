@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine_view_controller.h"
+#include "view_controller.h"
 
 #include <QFlags>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 
-namespace ui {
+namespace framework {
 
 // A top-level window created in two steps, like the windows an interface file describes:
 // construct, then initWithContentRect() once with the file's values, then awakeFromNib() once
 // the whole interface is loaded. Subclasses overriding either must call the base version.
 //
-// Frames are content rectangles in screen coordinates: the window manager's decorations
-// are outside them.
+// Frames are content rectangles in screen coordinates: the window manager's decorations are
+// outside them.
 class NativeWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,23 +33,24 @@ public:
     explicit NativeWindow(QWidget* parent = nullptr);
     ~NativeWindow() override;
 
-    // Applies the style, sets the frame to contentRect and, unless defer is true, creates the
-    // platform window at once instead of when first shown.
+    // Applies the style (a window without Resizable keeps the frame's size), sets the frame to
+    // contentRect and, unless defer is true, creates the platform window at once instead of when
+    // first shown.
     virtual void initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
                                      bool defer);
 
-    // Called once after the interface is loaded and before the window is first shown.
-    // The base marks the window awake and emits awoke().
+    // Called once after the interface is loaded and before the window is first shown. The base
+    // marks the window awake and emits awoke().
     virtual void awakeFromNib();
 
     QRect frame() const { return geometry(); }
     // With display true the window redraws at once rather than at the next paint event.
     virtual void setFrame(const QRect& frame, bool display);
 
-    // Installs controller's view as the central widget, takes ownership of controller (deleting
+    // Shows controller's view as the window's content, takes ownership of controller (deleting
     // any earlier one) and resizes the window to fit the view's size hint.
-    virtual void setContentViewController(EngineViewController* controller);
-    EngineViewController* contentViewController() const { return contentViewController_; }
+    virtual void setContentViewController(ViewController* controller);
+    ViewController* contentViewController() const { return contentViewController_; }
 
     StyleMask styleMask() const { return styleMask_; }
     Backing backing() const { return backing_; }
@@ -62,7 +63,7 @@ signals:
 private:
     void applySize(const QSize& size);
 
-    QPointer<EngineViewController> contentViewController_;
+    QPointer<ViewController> contentViewController_;
     StyleMask styleMask_ =
         StyleMask(Style::Titled) | Style::Closable | Style::Miniaturizable | Style::Resizable;
     Backing backing_ = Backing::Buffered;
@@ -72,4 +73,4 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(NativeWindow::StyleMask)
 
-} // namespace ui
+} // namespace framework

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "binary_messenger.h"
+#include "messenger.h"
 
 #include <QString>
 
-namespace ui {
+namespace embedding {
 
-// What a plug-in gets to attach itself to an engine: the engine's messenger.
+// What a plug-in gets to attach its channels to an engine: the engine's messenger.
 class PluginRegistrar {
 public:
     // messenger must outlive the registrar.
-    PluginRegistrar(QString key, BinaryMessenger& messenger)
+    PluginRegistrar(QString key, Messenger& messenger)
         : key_(std::move(key)), messenger_(&messenger) {}
 
     // The plug-in key the registrar was asked for.
     const QString& key() const { return key_; }
-    BinaryMessenger& messenger() const { return *messenger_; }
+    Messenger& messenger() const { return *messenger_; }
 
 private:
     QString key_;
-    BinaryMessenger* messenger_;
+    Messenger* messenger_;
 };
 
-} // namespace ui
+} // namespace embedding

@@ -4,24 +4,20 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
-namespace ui {
+namespace framework {
 
-// Creates objects by the class names an interface file uses. Registering a name again
-// replaces the earlier factory.
+// Creates objects by the class names an interface file uses. Registering a name again replaces
+// the earlier class.
 class ClassRegistry {
 public:
-    using Factory = std::function<QObject*()>;
-
-    // The registry applicationMain() and InterfaceLoader consult.
+    // The registry applicationMain() consults.
     static ClassRegistry& shared();
 
     template <class T> void registerClass(const QString& name) {
-        registerFactory(name, [] { return new T; });
+        factories_.insert(name, []() -> QObject* { return new T; });
     }
-    void registerFactory(const QString& name, Factory factory);
 
     bool contains(const QString& name) const { return factories_.contains(name); }
 
@@ -29,7 +25,7 @@ public:
     std::unique_ptr<QObject> create(const QString& name) const;
 
 private:
-    QHash<QString, Factory> factories_;
+    QHash<QString, QObject* (*)()> factories_;
 };
 
-} // namespace ui
+} // namespace framework

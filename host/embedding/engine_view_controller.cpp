@@ -1,17 +1,15 @@
 #include "engine_view_controller.h"
 
 #include "engine.h"
-#include "engine_view.h"
 #include "plugin_registrar.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-namespace ui {
+namespace embedding {
 
-EngineViewController::EngineViewController() {
-    createEngine();
+EngineViewController::EngineViewController() : engine_(std::make_unique<ui::Engine>(view())) {
     const QStringList candidates = gameLibraryCandidates();
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile()) {
@@ -23,17 +21,14 @@ EngineViewController::EngineViewController() {
                  .arg(QLatin1String(kGameLibraryFileName), candidates.join(QStringLiteral(", ")));
 }
 
-EngineViewController::EngineViewController(const QString& gameLibraryPath) {
-    createEngine();
+EngineViewController::EngineViewController(const QString& gameLibraryPath)
+    : engine_(std::make_unique<ui::Engine>(view())) {
     run(gameLibraryPath);
 }
 
 EngineViewController::~EngineViewController() {
     // The game's objects live in the engine; end them while the view still exists.
     engine_.reset();
-    if (view_ != nullptr && view_->parent() == nullptr) {
-        delete view_;
-    }
 }
 
 QStringList EngineViewController::gameLibraryCandidates() {
@@ -41,7 +36,6 @@ QStringList EngineViewController::gameLibraryCandidates() {
     const QString name = QLatin1String(kGameLibraryFileName);
     return {
         QDir::cleanPath(exeDir.filePath(name)),
-        QDir::cleanPath(exeDir.filePath(QStringLiteral("lib/") + name)),
         QDir::cleanPath(exeDir.filePath(QStringLiteral("../lib/fernquill/") + name)),
     };
 }
@@ -53,11 +47,6 @@ PluginRegistrar* EngineViewController::registrarForPlugin(const QString& key) {
     }
     emit registrarRequested(key);
     return registrar.get();
-}
-
-void EngineViewController::createEngine() {
-    view_ = new EngineView;
-    engine_ = std::make_unique<Engine>(view_);
 }
 
 void EngineViewController::run(const QString& libraryPath) {
@@ -80,11 +69,10 @@ void EngineViewController::run(const QString& libraryPath) {
     const int status = entry();
     if (status != 0) {
         error_ = QStringLiteral("the game library %1 failed to start: %2 returned %3")
-                     .arg(libraryPath, QLatin1String(kEntrySymbol))
-                     .arg(status);
+                     .arg(libraryPath, QLatin1String(kEntrySymbol), QString::number(status));
         return;
     }
     running_ = true;
 }
 
-} // namespace ui
+} // namespace embedding

@@ -1,33 +1,33 @@
 #pragma once
 
-#include "binary_messenger.h"
+#include "framework/view_controller.h"
+#include "messenger.h"
 #include "plugin_registry.h"
 
 #include <QLibrary>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <map>
 #include <memory>
 
 namespace ui {
-
 class Engine;
+}
+
+namespace embedding {
+
 class PluginRegistrar;
 
-// Owns an engine, its view and its messenger, and runs the game in it: loads the game library,
-// resolves its entry point and calls it, which mounts the game into this engine.
+// Owns an engine, which draws into this controller's view, and the engine's messenger, and
+// runs the game in it: loads the game library, resolves its entry point and calls it, which
+// mounts the game into this engine.
 //
 // Loading never throws or aborts: when the library cannot be found or loaded, lacks the entry
-// point, or the entry point returns non-zero, isRunning() is false and errorString() names the
-// library and the loader's reason. The view, messenger and registrars work either way.
-//
-// The controller deletes its view unless a window has adopted it (see
-// NativeWindow::setContentViewController). The game library is never unloaded.
-class EngineViewController : public QObject, public PluginRegistry {
+// point, or the entry point returns non-zero, isRunning() is false and loadError() names the
+// library and the loader's reason. The view, messenger and registrars work either way. The
+// game library is never unloaded.
+class EngineViewController : public framework::ViewController, public PluginRegistry {
     Q_OBJECT
 public:
     static constexpr char kGameLibraryFileName[] = "libApp.so";
@@ -40,15 +40,13 @@ public:
     ~EngineViewController() override;
 
     // Where the default constructor looks for the game library, in order: beside the
-    // executable, in its lib/ folder, and in ../lib/fernquill/ (the installed layout).
+    // executable (the build tree), then in ../lib/fernquill/ (the installed tree).
     static QStringList gameLibraryCandidates();
 
-    QWidget* view() const { return view_; }
-    Engine* engine() const { return engine_.get(); }
-    BinaryMessenger& messenger() { return messenger_; }
+    Messenger& messenger() { return messenger_; }
 
     bool isRunning() const { return running_; }
-    QString errorString() const { return error_; }
+    QString loadError() const override { return error_; }
     // The game library that was loaded or tried; empty when none was found.
     QString gameLibraryPath() const { return libraryPath_; }
 
@@ -59,12 +57,10 @@ signals:
     void registrarRequested(const QString& key);
 
 private:
-    void createEngine();
     void run(const QString& libraryPath);
 
-    QPointer<QWidget> view_;
-    std::unique_ptr<Engine> engine_;
-    BinaryMessenger messenger_;
+    std::unique_ptr<ui::Engine> engine_;
+    Messenger messenger_;
     std::map<QString, std::unique_ptr<PluginRegistrar>> registrars_;
     QLibrary library_;
     QString libraryPath_;
@@ -72,4 +68,4 @@ private:
     bool running_ = false;
 };
 
-} // namespace ui
+} // namespace embedding

@@ -1,13 +1,13 @@
 #include "native_window.h"
 
-#include "engine_view_controller.h"
+#include "view_controller.h"
 
-namespace ui {
+namespace framework {
 
 NativeWindow::NativeWindow(QWidget* parent) : QMainWindow(parent) {}
 
 NativeWindow::~NativeWindow() {
-    // The controller's engine runs game code that may still reach into the view; end it first.
+    // The controller may still reach into its view (an engine running a game does); end it first.
     delete contentViewController_;
 }
 
@@ -20,11 +20,7 @@ void NativeWindow::initWithContentRect(const QRect& contentRect, StyleMask style
     deferred_ = defer;
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (styleMask.testFlag(Style::Titled)) {
-        flags |= Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
-    }
+    flags |= styleMask.testFlag(Style::Titled) ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
     if (styleMask.testFlag(Style::Closable)) {
         flags |= Qt::WindowCloseButtonHint;
     }
@@ -54,7 +50,7 @@ void NativeWindow::setFrame(const QRect& frame, bool display) {
     }
 }
 
-void NativeWindow::setContentViewController(EngineViewController* controller) {
+void NativeWindow::setContentViewController(ViewController* controller) {
     if (controller == contentViewController_) {
         return;
     }
@@ -79,4 +75,4 @@ void NativeWindow::applySize(const QSize& size) {
     }
 }
 
-} // namespace ui
+} // namespace framework

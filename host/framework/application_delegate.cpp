@@ -1,0 +1,11 @@
+#include "application_delegate.h"
+
+namespace framework {
+
+ApplicationDelegate::ApplicationDelegate(QObject* parent) : QObject(parent) {}
+
+bool ApplicationDelegate::applicationShouldTerminateAfterLastWindowClosed(QApplication*) {
+    return false;
+}
+
+} // namespace framework

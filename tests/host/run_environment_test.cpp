@@ -1,0 +1,104 @@
+// The real game started as a player might: from a folder of their own, and without a display.
+#include "framework/application_main.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString builtFile(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+// Only what the sanitizers of a sanitized build need from this process's environment.
+QProcessEnvironment cleanEnvironment() {
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment clean;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (system.contains(QLatin1String(name))) {
+            clean.insert(QLatin1String(name), system.value(QLatin1String(name)));
+        }
+    }
+    return clean;
+}
+
+// A folder holding a library with the name of each library the game links, of its own and of
+// Qt's. A planted library that gets loaded either runs its constructor, which leaves the file
+// planted-library-loaded in the folder, or, lacking the real library's symbols, stops the game
+// at once with a symbol lookup error; the tests below catch both.
+class PlantedLibraries {
+public:
+    PlantedLibraries() {
+        for (const char* name : {"libfernquill-ui.so", "libQt6UiTools.so.6", "libQt6Widgets.so.6",
+                                 "libQt6Gui.so.6", "libQt6Core.so.6"}) {
+            const QString target = dir_.filePath(QLatin1String(name));
+            if (!QFile::copy(builtFile(QStringLiteral("libplanted_library.so")), target)) {
+                ADD_FAILURE() << "cannot plant " << target.toStdString();
+            }
+        }
+    }
+
+    QString path() const { return dir_.path(); }
+    bool anyLoaded() const { return QFile::exists(dir_.filePath("planted-library-loaded")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST(RunEnvironmentTest, WithoutADisplayTheGameSaysSoAndExits) {
+    PlantedLibraries folder;
+    QProcess game;
+    game.setProcessEnvironment(cleanEnvironment());
+    game.setWorkingDirectory(folder.path());
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
+
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), framework::kExitNoDisplay);
+    EXPECT_EQ(game.readAllStandardError(), "fernquill: no display: set DISPLAY or "
+                                           "WAYLAND_DISPLAY, or run from a desktop session\n");
+    EXPECT_EQ(game.readAllStandardOutput(), "");
+    EXPECT_FALSE(folder.anyLoaded());
+}
+
+// Runs the game until it has loaded the game library, the last library it loads at start-up.
+TEST(RunEnvironmentTest, LibrariesInTheWorkingDirectoryAreNeverLoaded) {
+    PlantedLibraries folder;
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(folder.path());
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
+
+    const QString gameLibrary =
+        QFileInfo(builtFile(QStringLiteral("libApp.so"))).canonicalFilePath();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(QString::number(game.processId())));
+    QByteArray mapped;
+    QDeadlineTimer deadline(60000);
+    while (!mapped.contains(gameLibrary.toLocal8Bit()) && game.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        QThread::msleep(50);
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly)) << maps.errorString().toStdString();
+        mapped = maps.readAll();
+        maps.close();
+    }
+    EXPECT_TRUE(mapped.contains(gameLibrary.toLocal8Bit()))
+        << "the game never loaded " << gameLibrary.toStdString() << "; it said "
+        << game.readAllStandardError().toStdString();
+    EXPECT_FALSE(mapped.contains(folder.path().toLocal8Bit())) << mapped.toStdString();
+    EXPECT_FALSE(folder.anyLoaded());
+    game.kill();
+    game.waitForFinished();
+}
+
+} // namespace
