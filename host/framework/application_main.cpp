@@ -48,6 +48,27 @@ bool displayConfigured(int argc, char** argv) {
     return false;
 }
 
+// Set while the application object is being created: the one moment Qt opens the display.
+QByteArray programOpeningDisplay;
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the process with an abort when the display it was given cannot be opened (DISPLAY
+// names a server that does not answer, say). While the display is being opened that fatal
+// message becomes our own line and exit status instead; everything else goes to Qt's handler.
+void displayFailureHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg && !programOpeningDisplay.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s: no display: cannot open the display that DISPLAY or WAYLAND_DISPLAY "
+                     "names; run from a desktop session\n",
+                     programOpeningDisplay.constData());
+        std::fflush(stderr);
+        // The application object is half made: nothing may run on the way out.
+        std::_Exit(kExitNoDisplay);
+    }
+    qtHandler(type, context, message);
+}
+
 std::unique_ptr<ApplicationDelegate> createDelegate(const NativeWindow& window,
                                                     const QString& interfaceFile, QString* error) {
     const QVariant name = window.property("delegateClass");
@@ -131,7 +152,11 @@ int applicationMain(int argc, char** argv, const QString& interfaceFile) {
     int status = 0;
     std::optional<LaunchFailure> failure;
     {
+        programOpeningDisplay = program;
+        qtHandler = qInstallMessageHandler(displayFailureHandler);
         QApplication app(argc, argv);
+        qInstallMessageHandler(qtHandler);
+        programOpeningDisplay.clear();
         failure = launchAndRun(app, interfaceFile, &status);
     }
     if (failure) {

@@ -21,7 +21,7 @@ inline constexpr int kExitNoDisplay = 4;
 // "<program>: <reason>", and the process ends with:
 //   kExitNoDisplay      DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset or empty and
 //                       no -platform argument is given (checked before Qt is started, which
-//                       would abort)
+//                       would abort), or the display they name cannot be opened
 //   kExitBadInterface   the interface file cannot be read, is invalid or names an unknown class
 //   kExitContentFailed  the main window's content view controller reports a loadError()
 int applicationMain(int argc, char** argv);

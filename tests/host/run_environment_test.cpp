@@ -69,6 +69,24 @@ TEST(RunEnvironmentTest, WithoutADisplayTheGameSaysSoAndExits) {
     EXPECT_FALSE(folder.anyLoaded());
 }
 
+TEST(RunEnvironmentTest, WithADisplayThatDoesNotAnswerTheGameSaysSoAndExits) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    // A display number no server listens on.
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":249"));
+    game.setProcessEnvironment(environment);
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
+
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), framework::kExitNoDisplay);
+    const QByteArray said = game.readAllStandardError();
+    EXPECT_TRUE(said.endsWith("fernquill: no display: cannot open the display that DISPLAY or "
+                              "WAYLAND_DISPLAY names; run from a desktop session\n"))
+        << said.toStdString();
+    EXPECT_EQ(game.readAllStandardOutput(), "");
+}
+
 // Runs the game until it has loaded the game library, the last library it loads at start-up.
 TEST(RunEnvironmentTest, LibrariesInTheWorkingDirectoryAreNeverLoaded) {
     PlantedLibraries folder;
