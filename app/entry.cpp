@@ -1,5 +1,4 @@
 #include "main.h"
-#include "picture_cache.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -28,10 +27,6 @@ void registerFonts() {
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
-    // The pictures of the first frame are decoded while the fonts load and the first screen
-    // is built.
-    ui::PictureCache::prefetch("assets/images/Background.png");
-    ui::PictureCache::prefetch("assets/images/logo.png");
     registerFonts();
     fernquill::main();
     return 0;

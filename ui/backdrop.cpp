@@ -3,6 +3,8 @@
 #include "clip.h"
 #include "picture_cache.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -10,6 +12,12 @@ namespace ui {
 
 Backdrop::Backdrop(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    const QFileInfo info(path);
+    const QString full = info.path() + '/' + info.completeBaseName() + "-full." + info.suffix();
+    if (QFile::exists(":/" + full)) {
+        fullPath_ = full;
+        pathSize_ = PictureCache::naturalSize(path);
+    }
 }
 
 Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)
@@ -19,9 +27,18 @@ Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)
     layout->addWidget(new Clip(content));
 }
 
+QString Backdrop::shownPath() const {
+    if (fullPath_.isEmpty())
+        return path_;
+    const bool inside = width() <= pathSize_.width() && height() <= pathSize_.height();
+    const bool narrow =
+        qint64(width()) * pathSize_.height() <= qint64(pathSize_.width()) * height();
+    return inside && narrow ? path_ : fullPath_;
+}
+
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap pixmap = PictureCache::get(path_, size(), Fit::cover, devicePixelRatioF());
+    const QPixmap pixmap = PictureCache::get(shownPath(), size(), Fit::cover, devicePixelRatioF());
     if (pixmap.isNull())
         painter.fillRect(rect(), palette().window());
     else

@@ -6,6 +6,11 @@ namespace ui {
 
 // A container whose background is an asset picture covering its whole area (proportions
 // kept, overflow cropped, centred). Children are laid out over it as usual.
+//
+// The picture may be the middle of a larger scene that ships beside it, named with "-full"
+// before the suffix ("Background.png" and "Background-full.png"). Covering an area no wider
+// for its height than the picture, and no larger, the two show the same part of the scene at
+// the same scale, and the smaller picture is shown; any other area shows the full scene.
 class Backdrop : public QWidget {
 public:
     explicit Backdrop(const QString& path, QWidget* parent = nullptr);
@@ -14,11 +19,16 @@ public:
     // the picture always covers exactly the backdrop.
     Backdrop(const QString& path, QWidget* content, QWidget* parent);
 
+    // The picture shown at the backdrop's present size.
+    QString shownPath() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString path_;
+    QString fullPath_; // empty when there is no full scene
+    QSize pathSize_;   // the picture's logical size, when there is a full scene
 };
 
 } // namespace ui

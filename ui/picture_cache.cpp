@@ -1,124 +1,96 @@
 #include "picture_cache.h"
 
-#include "paletted_scale.h"
-
 #include <QCache>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QtDebug>
 
 #include <algorithm>
-#include <future>
 
 namespace ui {
 
 namespace {
 
-// Assets are drawn at twice the size they are shown.
-constexpr qreal assetPixelRatio = 2.0;
-
-// Scaled pixmaps, bounded (in KiB) because a backdrop makes a new size at every window size.
+// Bounded (in KiB), because a backdrop makes a new size at every window size.
 QCache<QString, QPixmap>& scaled() {
     static QCache<QString, QPixmap> pixmaps(48 * 1024);
     return pixmaps;
 }
 
-// Header sizes of the assets, read once each; an invalid size for one that cannot be read.
-QHash<QString, QSize>& sourceSizes() {
-    static QHash<QString, QSize> sizes;
-    return sizes;
+// The asset's file drawn for ratio 2, with Qt's high-DPI suffix; empty when there is none.
+QString highDpiFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString file = info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
+    return QFile::exists(":/" + file) ? file : QString();
 }
 
-// Points reader at the asset, read in the format its name gives. Guessing the format would
-// load and ask every image-format plug-in first, on every read.
-void openReader(QImageReader& reader, const QString& path) {
-    reader.setFileName(":/" + path);
-    reader.setFormat(QFileInfo(path).suffix().toLatin1());
+void warnUnreadable(const QString& path, const QString& error) {
+    qWarning("Cannot load picture %s: %s", qPrintable(path), qPrintable(error));
+}
+
+// Opens the asset's file for reader, in the format its name gives (guessing it would load and
+// ask every image-format plug-in first). False, with a warning naming the asset, when the
+// file cannot be opened.
+bool open(QFile& device, QImageReader& reader, const QString& path, const QString& file) {
+    device.setFileName(":/" + file);
+    if (!device.open(QIODevice::ReadOnly)) {
+        warnUnreadable(path, device.errorString());
+        return false;
+    }
+    reader.setDevice(&device);
+    reader.setFormat(QFileInfo(file).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
+    return true;
 }
 
-QSize sourceSize(const QString& path) {
-    auto it = sourceSizes().find(path);
-    if (it != sourceSizes().end())
-        return *it;
+// The asset's file drawn for ratio decoded; null, with a warning naming the asset, when it
+// cannot be read.
+QImage decode(const QString& path, qreal ratio) {
+    QString file = ratio > 1 ? highDpiFile(path) : QString();
+    if (file.isEmpty())
+        file = path;
+    QFile device;
     QImageReader reader;
-    openReader(reader, path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        qWarning("Cannot load picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
-    sourceSizes().insert(path, size);
-    return size;
-}
-
-// The asset as decoded, or null with a warning.
-QImage decodeWhole(const QString& path) {
-    QImageReader reader;
-    openReader(reader, path);
+    if (!open(device, reader, path, file))
+        return {};
     QImage image = reader.read();
     if (image.isNull())
-        qWarning("Cannot load picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
+        warnUnreadable(path, reader.errorString());
     return image;
 }
 
-// Decodings started by prefetch(), each taken by the first get() of its path.
-QHash<QString, std::shared_future<QImage>>& pending() {
-    static QHash<QString, std::shared_future<QImage>> decodings;
-    return decodings;
-}
-
-// The part of the asset given by crop (in its own pixels), scaled to size. Only the cropped
-// part is ever converted to 32 bits (every page of memory touched costs, and paletted pictures
-// that shrink are never converted at full size), and scaling in the reader is avoided: it is
-// several times slower than scaling a 32-bit copy.
-QImage decodeAt(const QString& path, QRect crop, QSize size) {
-    QImage image;
-    if (auto it = pending().find(path); it != pending().end()) {
-        image = it->get();
-        pending().erase(it);
-    } else {
-        image = decodeWhole(path);
+// For cover, the centred part of image that has the shape of pixels, scaled to them; for
+// contain, image scaled to fit inside pixels.
+QImage fitted(QImage image, QSize pixels, Fit fit) {
+    QSize target = image.size().scaled(pixels, Qt::KeepAspectRatio);
+    if (fit == Fit::cover) {
+        const QSize part = pixels.scaled(image.size(), Qt::KeepAspectRatio);
+        if (part != image.size())
+            image = image.copy(QRect(
+                QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2),
+                part));
+        target = pixels;
     }
-    if (image.isNull())
+    if (image.size() == target)
         return image;
-    if (image.format() == QImage::Format_Indexed8) {
-        // Paletted pictures (the large backdrop) shrink straight from the palette indices.
-        if (size != crop.size() && size.width() <= crop.width() && size.height() <= crop.height()) {
-            return downscalePaletted(image, crop, size);
-        }
-        image = expandPaletted(image, crop);
-    } else {
-        if (crop != image.rect())
-            image = image.copy(crop);
-        if (image.size() == size)
-            return image;
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
-    }
-    if (image.size() == size)
-        return image;
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
 
-void PictureCache::prefetch(const QString& path) {
-    if (!pending().contains(path))
-        pending().insert(path, std::async(std::launch::async, decodeWhole, path).share());
-}
-
-QImage PictureCache::image(const QString& path) {
-    const QSize size = sourceSize(path);
-    return decodeAt(path, QRect(QPoint(0, 0), size), size);
-}
-
 QSize PictureCache::naturalSize(const QString& path) {
-    const QSize source = sourceSize(path);
-    if (!source.isValid())
+    QFile device;
+    QImageReader reader;
+    if (!open(device, reader, path, path))
         return {};
-    return (QSizeF(source) / assetPixelRatio).toSize();
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        warnUnreadable(path, reader.errorString());
+        return {};
+    }
+    return highDpiFile(path).isEmpty() ? size / 2 : size;
 }
 
 QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRatio) {
@@ -133,28 +105,12 @@ QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRa
     if (const QPixmap* hit = scaled().object(key))
         return *hit;
 
+    QImage image = decode(path, pixelRatio);
     QPixmap result;
-    const QSize source = sourceSize(path);
-    if (source.isValid()) {
-        const QSize device = (QSizeF(box) * pixelRatio).toSize();
-        QSize target = source.scaled(device, Qt::KeepAspectRatio);
-        QRect crop(QPoint(0, 0), source);
-        if (fit == Fit::cover) {
-            // The centred part of the source that, scaled, exactly covers the box.
-            const qreal scale = std::max(qreal(device.width()) / source.width(),
-                                         qreal(device.height()) / source.height());
-            const QSize part(std::min(source.width(), qRound(device.width() / scale)),
-                             std::min(source.height(), qRound(device.height() / scale)));
-            crop = QRect(
-                QPoint((source.width() - part.width()) / 2, (source.height() - part.height()) / 2),
-                part);
-            target = device;
-        }
-        QImage image = decodeAt(path, crop, target);
-        if (!image.isNull()) {
-            result = QPixmap::fromImage(std::move(image));
-            result.setDevicePixelRatio(pixelRatio);
-        }
+    if (!image.isNull()) {
+        result =
+            QPixmap::fromImage(fitted(std::move(image), (QSizeF(box) * pixelRatio).toSize(), fit));
+        result.setDevicePixelRatio(pixelRatio);
     }
     const qsizetype kib =
         std::max<qsizetype>(1, qsizetype(result.width()) * result.height() * 4 / 1024);

@@ -11,26 +11,21 @@ enum class Fit {
     contain // fit inside the box, keep proportions, nothing cropped
 };
 
-// Asset pictures, shared by every screen: each asset is decoded straight to each size it is
-// shown at, once, then handed out as implicitly shared pixmaps.
+// Asset pictures, shared by every screen, each scaled once to each size and pixel ratio it is
+// shown at. An asset is drawn for a device pixel ratio of 2, unless a file with Qt's high-DPI
+// suffix stands beside it ("Background.png" and "Background@2x.png"): then the plain file is
+// drawn for ratio 1 and serves ratios up to 1, the "@2x" file serves every higher ratio.
 class PictureCache {
 public:
     // The asset at path (relative to the asset root, e.g. "assets/images/logo.png") drawn
     // into a box of the given logical size at the given device pixel ratio. For cover the
-    // result is exactly the box; for contain it is the fitted size. A missing or unreadable
-    // asset gives a null pixmap, with one warning naming it.
+    // result is exactly the box; for contain it is the fitted size. An empty box, or a missing
+    // or unreadable asset, gives a null pixmap; the asset gives a warning naming it.
     static QPixmap get(const QString& path, QSize box, Fit fit, qreal pixelRatio);
 
-    // The asset's own logical size: its pixel size over the ratio it was drawn for (2).
-    // An invalid size when the asset cannot be read.
+    // The asset's own logical size: the plain file's pixel size over the ratio it is drawn
+    // for. An invalid size, with a warning, when the asset cannot be read.
     static QSize naturalSize(const QString& path);
-
-    // Starts decoding the asset on a worker thread, so that a first get() of it soon after
-    // (typically the first frame) finds the work done or under way instead of starting it.
-    static void prefetch(const QString& path);
-
-    // The asset decoded at its own size (not kept); null when it cannot be read.
-    static QImage image(const QString& path);
 };
 
 } // namespace ui

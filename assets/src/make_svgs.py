@@ -394,7 +394,8 @@ def fern(x, y, size, angle, color, flip=1):
     return f'<g transform="translate({x} {y}) rotate({angle})">{"".join(parts)}</g>'
 
 
-def background():
+def background_scene():
+    """The night forest, 1600 x 1200 units: its SVG body and defs."""
     w, h = 1600, 1200
     rnd = Rng(7)
     defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
@@ -452,7 +453,30 @@ def background():
             x = x * 0.25 if x < 800 else w - (w - x) * 0.25
         r = 10 + rnd() * 12
         p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="url(#fly)"/>')
-    return svg(w, h, "\n".join(p), defs)
+    return "\n".join(p), defs
+
+
+# The default window's view is 480 x 672 points; the screens with a title bar show the
+# backdrop 480 x 616 below it. Covering those, the scene is shown at 672 / 1200 points per
+# unit on the login screen and at 616 / 1200 on the others, which show the middle
+# 480 / (616 / 1200) units of its width. Background.svg is that middle part at the finer of
+# the two scales, at 2 pixels per point; Background-full.svg is the whole scene, for windows
+# of other shapes.
+TALL_SCALE = 672 / 1200
+TALL_WIDTH = math.ceil(480 * 1200 / 616 * TALL_SCALE)  # points
+
+
+def background_full():
+    body, defs = background_scene()
+    return svg(1600, 1200, body, defs)
+
+
+def background():
+    body, defs = background_scene()
+    units = TALL_WIDTH / TALL_SCALE
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * TALL_WIDTH}" height="{2 * 672}" '
+            f'viewBox="{(1600 - units) / 2:.3f} 0 {units:.3f} 1200">\n'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
 # ----------------------------------------------------------------- logo ----
@@ -537,6 +561,7 @@ def main():
     for rel, text in items().items():
         write(rel, text)
     write("images/Background.svg", background())
+    write("images/Background-full.svg", background_full())
     text = logo()
     if text is None:
         print("fontTools not available: keeping the existing images/logo.svg")
