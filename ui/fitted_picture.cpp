@@ -1,7 +1,5 @@
 #include "fitted_picture.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 namespace ui {
@@ -22,15 +20,8 @@ int FittedPicture::heightForWidth(int w) const {
     return std::max(1, size_.height() * w / size_.width());
 }
 
-void FittedPicture::paintEvent(QPaintEvent*) {
-    const QSize box = size_.scaled(size().boundedTo(size_), Qt::KeepAspectRatio);
-    const QPixmap pixmap = PictureCache::get(path(), box, Fit::contain, devicePixelRatioF());
-    if (pixmap.isNull())
-        return;
-    const QSizeF shown = pixmap.deviceIndependentSize();
-    QPainter painter(this);
-    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                       pixmap);
+QSize FittedPicture::drawnBox() const {
+    return size_.scaled(size().boundedTo(size_), Qt::KeepAspectRatio);
 }
 
 } // namespace ui

@@ -18,7 +18,7 @@ public:
     int heightForWidth(int w) const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QSize drawnBox() const override;
 
 private:
     QSize size_;

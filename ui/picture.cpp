@@ -28,7 +28,7 @@ Picture::Picture(const QString& path, QSize size, Fit fit, const QString& altTex
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    const QPixmap pixmap = PictureCache::get(path_, size_, fit_, devicePixelRatioF());
+    const QPixmap pixmap = PictureCache::get(path_, drawnBox(), fit_, devicePixelRatioF());
     if (pixmap.isNull())
         return;
     const QSizeF shown = pixmap.deviceIndependentSize();

@@ -18,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The box the picture is drawn into, centred in the widget; the given size by default.
+    virtual QSize drawnBox() const { return size_; }
 
 private:
     QString path_;
