@@ -1,7 +1,9 @@
 #include "main.h"
+#include "picture_cache.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QtDebug>
 
@@ -27,6 +29,9 @@ void registerFonts() {
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
+    // The login screen's backdrop is decoded on a second core while the fonts load and the
+    // screen is built.
+    ui::PictureCache::prefetch("assets/images/Background.png", qGuiApp->devicePixelRatio());
     registerFonts();
     fernquill::main();
     return 0;

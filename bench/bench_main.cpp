@@ -1,8 +1,17 @@
-// Measures the whole game in one run and prints one table, each figure beside its floor:
-// start-up and peak memory against a bare Qt window, move cost against stack depth, memory
-// per covered screen, decay-timer costs at scale, and the idle game's CPU time and wake-ups.
+// Measures the whole game in one run and prints one table. Every figure is measured in pairs
+// with its floor, the two taken back to back and each pair in the other order than the one
+// before, so that a busy moment of the machine falls on both. Each cell gives the median and,
+// in brackets, the range over the pairs; the ratio is the median of the pairs' own ratios.
 //
-// Usage: fernquill-bench [--idle-seconds N] [--plot FILE] [--quick]
+//   start-up: the game against a bare Qt window (empty, and with one line of text): time to
+//             the first painted frame, peak memory, and instructions run (callgrind);
+//   moves:    a move on a deep stack against the same move in a second game, running beside
+//             it, whose stack stays at depth 10; and the memory each covered screen keeps;
+//   timers:   the decay timers with many alive against ten alive;
+//   idle:     the game sitting on the pet screen beside an idle bare window with text.
+//
+// Usage: fernquill-bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick]
+//        fernquill-bench --serve-moves   (a game the bench drives over standard input)
 #include "data.h"
 #include "game_harness.h"
 #include "plot.h"
@@ -11,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -20,27 +28,40 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <malloc.h>
+#include <sched.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-double median(std::vector<double> values) {
+struct Spread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Spread spread(std::vector<double> values) {
     if (values.empty())
-        return 0;
+        return {};
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    return {median, values.front(), values.back()};
 }
 
-double residentMiB() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+std::string fixed(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+// "92.6 ms (90.1–95.3)"
+std::string show(const Spread& s, int digits, const std::string& unit) {
+    return fixed(s.median, digits) + unit + " (" + fixed(s.low, digits) + "–" +
+           fixed(s.high, digits) + ")";
 }
 
 struct Row {
@@ -52,53 +73,90 @@ struct Row {
 
 std::vector<Row> rows;
 
-std::string fixed(double value, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return text;
+// value[i] was measured beside floor[i]. Pairs whose floor is 0 have no ratio.
+void pairedRow(const std::string& what, const std::vector<double>& value,
+               const std::vector<double>& floor, const std::string& floorName, int digits,
+               const std::string& unit) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < value.size() && i < floor.size(); ++i)
+        if (floor[i] > 0)
+            ratios.push_back(value[i] / floor[i]);
+    rows.push_back({what, show(spread(value), digits, unit),
+                    show(spread(floor), digits, unit) + " " + floorName,
+                    ratios.empty() ? "-" : show(spread(ratios), 2, "x")});
+}
+
+void targetRow(const std::string& what, const std::vector<double>& value, double target, int digits,
+               const std::string& unit) {
+    std::vector<double> ratios;
+    for (double v : value)
+        ratios.push_back(v / target);
+    rows.push_back({what, show(spread(value), digits, unit),
+                    fixed(target, digits) + unit + " (target)", show(spread(ratios), 2, "x")});
+}
+
+void fail(const std::string& what, const ProbeRun& run) {
+    std::fprintf(stderr, "%s failed; its output:\n", what.c_str());
+    for (const std::string& line : run.lines)
+        std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
 // --- start-up -------------------------------------------------------------------------------
 
-void startup(const std::string& probe, const char* platform, int runs) {
-    std::vector<double> game, bare, text, gameRss, bareRss, ratios, textRatios, rssRatios,
-        textRssRatios, textRss;
-    const std::vector<std::string> env{std::string("QT_QPA_PLATFORM=") + platform};
-    for (int run = 0; run < runs + 1; ++run) {
-        const ProbeRun g = runProbe(probe, {}, env);
-        const ProbeRun b = runProbe(probe, {"--bare"}, env);
-        const ProbeRun t = runProbe(probe, {"--bare-text"}, env);
-        if (!g.ok || !b.ok || !t.ok) {
-            std::fprintf(stderr, "start-up probe failed on %s\n", platform);
-            return;
+void startupTimes(const std::string& probe, const std::string& platform, int pairs) {
+    const std::vector<std::string> env{"QT_QPA_PLATFORM=" + platform};
+    const std::vector<std::vector<std::string>> kinds{{}, {"--bare"}, {"--bare-text"}};
+    // One untimed run of each first, so that every timed run finds its files in memory.
+    for (const auto& args : kinds)
+        runProbe(probe, args, env);
+    std::vector<double> ms[3], rss[3];
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (int k = 0; k < 3; ++k) {
+            const int kind = (pair + k) % 3; // each pair starts with another of the three
+            const ProbeRun run = runProbe(probe, kinds[kind], env);
+            if (!run.ok || run.millisToPainted <= 0) {
+                fail("start-up probe on " + platform, run);
+                return;
+            }
+            ms[kind].push_back(run.millisToPainted);
+            rss[kind].push_back(run.peakRssMiB);
         }
-        if (run == 0)
-            continue; // warm-up
-        game.push_back(g.millisToLine);
-        bare.push_back(b.millisToLine);
-        text.push_back(t.millisToLine);
-        ratios.push_back(g.millisToLine / b.millisToLine);
-        textRatios.push_back(g.millisToLine / t.millisToLine);
-        gameRss.push_back(g.peakRssMiB);
-        bareRss.push_back(b.peakRssMiB);
-        rssRatios.push_back(g.peakRssMiB / b.peakRssMiB);
-        textRss.push_back(t.peakRssMiB);
-        textRssRatios.push_back(g.peakRssMiB / t.peakRssMiB);
     }
-    const std::string where = std::string(" (") + platform + ")";
-    rows.push_back({"Start-up to first painted login screen" + where,
-                    fixed(median(game), 1) + " ms", fixed(median(bare), 1) + " ms (bare Qt window)",
-                    fixed(median(ratios), 2) + "x"});
-    rows.push_back({"Start-up to first painted login screen" + where,
-                    fixed(median(game), 1) + " ms",
-                    fixed(median(text), 1) + " ms (bare Qt window with one line of text)",
-                    fixed(median(textRatios), 2) + "x"});
-    rows.push_back({"Peak RSS at start-up" + where, fixed(median(gameRss), 1) + " MiB",
-                    fixed(median(bareRss), 1) + " MiB (bare Qt window)",
-                    fixed(median(rssRatios), 2) + "x"});
-    rows.push_back({"Peak RSS at start-up" + where, fixed(median(gameRss), 1) + " MiB",
-                    fixed(median(textRss), 1) + " MiB (bare Qt window with one line of text)",
-                    fixed(median(textRssRatios), 2) + "x"});
+    const std::string where = " (" + platform + ")";
+    const std::string bare = "(bare Qt window)";
+    const std::string text = "(bare Qt window with one line of text)";
+    pairedRow("Start-up to first painted login screen" + where, ms[0], ms[1], bare, 1, " ms");
+    pairedRow("Start-up to first painted login screen" + where, ms[0], ms[2], text, 1, " ms");
+    pairedRow("Peak RSS at start-up" + where, rss[0], rss[1], bare, 1, " MiB");
+    pairedRow("Peak RSS at start-up" + where, rss[0], rss[2], text, 1, " MiB");
+}
+
+// Instructions the probe runs until its first frame, in all its threads, in millions.
+double instructions(const std::string& probe, const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--tool=callgrind", "--callgrind-out-file=/dev/null", probe};
+    all.insert(all.end(), args.begin(), args.end());
+    const ProbeRun run = runProbe("valgrind", all, {"QT_QPA_PLATFORM=offscreen"});
+    const std::string marker = "Collected : ";
+    for (const std::string& line : run.lines)
+        if (const std::size_t at = line.find(marker); at != std::string::npos && run.ok)
+            return std::stod(line.substr(at + marker.size())) / 1e6;
+    fail("valgrind --tool=callgrind on the start-up probe", run);
+    return 0;
+}
+
+void startupInstructions(const std::string& probe, int pairs) {
+    std::vector<double> game, text;
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (pair % 2 == 0)
+            game.push_back(instructions(probe, {}));
+        text.push_back(instructions(probe, {"--bare-text"}));
+        if (pair % 2 == 1)
+            game.push_back(instructions(probe, {}));
+        if (game.back() == 0 || text.back() == 0)
+            return;
+    }
+    pairedRow("Start-up instructions to first painted login screen (offscreen, callgrind)", game,
+              text, "(bare Qt window with one line of text)", 1, "M");
 }
 
 // --- moves ------------------------------------------------------------------------------------
@@ -107,56 +165,148 @@ QAbstractButton* button(QWidget* page, const QString& name) {
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
         if (b->accessibleName() == name)
             return b;
-    return nullptr;
+    std::fprintf(stderr, "no button \"%s\" on the top screen\n", qPrintable(name));
+    std::exit(1);
 }
 
-// The cycle of moves: pet -> tasks -> complete -> back arrow -> shop -> tap -> back arrow.
-const char* const cycle[] = {"Tasks", "Complete", "Back", "Shop", "Top Hat - Cost: 150pts", "Back"};
+// Presses name on the top screen; the time until the event loop has painted the new screen
+// and deleted what the old one no longer needs, in milliseconds.
+double press(GameHarness& game, const char* name) {
+    QAbstractButton* target = button(game.page(), name);
+    QElapsedTimer timer;
+    timer.start();
+    target->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timer.nsecsElapsed() / 1e6;
+}
 
-class MoveDriver {
-public:
-    explicit MoveDriver(GameHarness& game) : game_(game) {}
+double residentMiB() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
-    // One move, timed from the press until the event loop has painted the new screen and
-    // deleted the old page.
-    double move() {
-        QAbstractButton* target = button(game_.page(), cycle[step_ % std::size(cycle)]);
-        ++step_;
-        QElapsedTimer timer;
-        timer.start();
-        target->click();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return timer.nsecsElapsed() / 1e6;
+// The child side: "grow DEPTH" moves through the game (pet -> tasks -> complete -> back arrow
+// -> shop -> tap -> back arrow) until the stack is at least that deep and a pet screen is on
+// top, and answers "depth D"; "sample N" times N moves from the pet screen to the task screen,
+// each closed again with the standard back control, and answers "sample <median ms> <RSS MiB>".
+int serveMoves(char* program) {
+    // Both games run on the first core, so that neither is the faster for the core it got.
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    CPU_SET(0, &first);
+    sched_setaffinity(0, sizeof first, &first);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    GameHarness game;
+    Data::coins = 1'000'000'000; // every shop tap succeeds and opens a screen
+    press(game, "Login");
+    const char* const cycle[] = {"Tasks", "Complete", "Back", "Shop", "Top Hat - Cost: 150pts",
+                                 "Back"};
+    std::size_t step = 0;
+    for (std::string command; std::getline(std::cin, command);) {
+        if (command.rfind("grow ", 0) == 0) {
+            const std::size_t depth = std::stoul(command.substr(5));
+            while (game.navigator().depth() < depth || step % std::size(cycle) != 0)
+                press(game, cycle[step++ % std::size(cycle)]);
+            std::printf("depth %zu\n", game.navigator().depth());
+        } else if (command.rfind("sample ", 0) == 0) {
+            std::vector<double> times;
+            for (int i = std::stoi(command.substr(7)); i > 0; --i) {
+                times.push_back(press(game, "Tasks"));
+                game.navigator().back();
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            std::printf("sample %.6f %.6f\n", spread(times).median, residentMiB());
+        }
+        std::fflush(stdout);
     }
+    return 0;
+}
 
-private:
-    GameHarness& game_;
-    std::size_t step_ = 0;
-};
+// Sends command to a game served by serveMoves and returns the numbers of its answer, which
+// starts with answer; empty when the game has gone.
+std::vector<double> ask(Child& game, const std::string& command, const std::string& answer) {
+    game.send(command);
+    for (std::string line; game.readLine(line);) {
+        if (line.rfind(answer + " ", 0) != 0)
+            continue; // Qt's own messages
+        std::vector<double> numbers;
+        std::size_t at = answer.size();
+        while (at < line.size()) {
+            std::size_t used = 0;
+            numbers.push_back(std::stod(line.substr(at), &used));
+            at += used;
+        }
+        return numbers;
+    }
+    return {};
+}
 
 struct DepthPoint {
     double depth;
-    double moveMs;
+    double floorDepth;
+    Spread move;
+    Spread floor;
+    std::vector<double> moves;
+    std::vector<double> floors;
     double rssMiB;
+    double floorRssMiB;
+    std::vector<double> bytesPerScreen; // per pair, against the shallow game
 };
 
-std::vector<DepthPoint> moves(std::size_t maxDepth, std::size_t sample) {
-    GameHarness game;
-    Data::coins = 1'000'000'000; // every shop tap succeeds and pushes a screen
-    game.press("Login");
-    MoveDriver driver(game);
+std::vector<DepthPoint> moves(const std::string& self, std::size_t maxDepth, int pairs,
+                              int movesPerSample) {
+    Child shallow(self, {"--serve-moves"});
+    Child deep(self, {"--serve-moves"});
     std::vector<DepthPoint> points;
+    const std::vector<double> shallowDepth = ask(shallow, "grow 10", "depth");
+    if (shallowDepth.empty()) {
+        fail("the shallow game", shallow.finish());
+        return points;
+    }
     std::vector<std::size_t> checkpoints{10, 1000};
     for (std::size_t d = 2000; d <= maxDepth; d += 1000)
         checkpoints.push_back(d);
+    const std::string sample = "sample " + std::to_string(movesPerSample);
     for (std::size_t checkpoint : checkpoints) {
-        while (game.navigator().depth() < checkpoint)
-            driver.move();
-        std::vector<double> times;
-        for (std::size_t i = 0; i < sample; ++i)
-            times.push_back(driver.move());
-        points.push_back({double(checkpoint), median(times), residentMiB()});
+        const std::vector<double> depth = ask(deep, "grow " + std::to_string(checkpoint), "depth");
+        if (depth.empty()) {
+            fail("the deep game", deep.finish());
+            return points;
+        }
+        DepthPoint point{depth[0], shallowDepth[0], {}, {}, {}, {}, 0, 0, {}};
+        std::vector<double> rss, floorRss;
+        for (int pair = 0; pair < pairs; ++pair) {
+            std::vector<double> d, s;
+            if (pair % 2 == 0)
+                d = ask(deep, sample, "sample");
+            s = ask(shallow, sample, "sample");
+            if (pair % 2 == 1)
+                d = ask(deep, sample, "sample");
+            if (d.size() < 2 || s.size() < 2) {
+                fail("a game serving moves", d.empty() ? deep.finish() : shallow.finish());
+                return points;
+            }
+            point.moves.push_back(d[0]);
+            point.floors.push_back(s[0]);
+            rss.push_back(d[1]);
+            floorRss.push_back(s[1]);
+            if (point.depth > shallowDepth[0])
+                point.bytesPerScreen.push_back((d[1] - s[1]) * 1024 * 1024 /
+                                               (point.depth - shallowDepth[0]));
+        }
+        point.move = spread(point.moves);
+        point.floor = spread(point.floors);
+        point.rssMiB = spread(rss).median;
+        point.floorRssMiB = spread(floorRss).median;
+        points.push_back(point);
     }
     return points;
 }
@@ -201,90 +351,180 @@ TimerCost timers(std::size_t alive) {
     return {tickUs, addCancelUs};
 }
 
+void timerRows(std::size_t alive, int pairs) {
+    std::vector<double> tick, tickFloor, churn, churnFloor;
+    for (int pair = 0; pair < pairs; ++pair) {
+        TimerCost many{}, ten{};
+        if (pair % 2 == 0)
+            many = timers(alive);
+        ten = timers(10);
+        if (pair % 2 == 1)
+            many = timers(alive);
+        tick.push_back(many.tickUs);
+        tickFloor.push_back(ten.tickUs);
+        churn.push_back(many.addCancelUs);
+        churnFloor.push_back(ten.addCancelUs);
+    }
+    const std::string what = "Decay timers, " + std::to_string(alive) + " alive: ";
+    pairedRow(what + "one tick", tick, tickFloor, "(10 alive)", 3, " us");
+    pairedRow(what + "add + cancel", churn, churnFloor, "(10 alive)", 3, " us");
+}
+
+// --- idle -------------------------------------------------------------------------------------
+
+struct Activity {
+    double cpuMs = 0;
+    double wakeUps = 0; // times a thread went to sleep and was woken again
+};
+
+// What all threads of process pid have run so far, read from /proc without waking it.
+// Preemptions (involuntary switches) are left out: they say how busy the machine is.
+Activity activity(int pid) {
+    Activity total;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream schedstat(tasks.filePath(task + "/schedstat").toStdString());
+        double runNs = 0;
+        schedstat >> runNs;
+        total.cpuMs += runNs / 1e6;
+        std::ifstream status(tasks.filePath(task + "/status").toStdString());
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                total.wakeUps += std::stod(line.substr(24));
+    }
+    return total;
+}
+
+// The game on the pet screen and a bare window with text, idle side by side, read at the
+// end of each span.
+void idle(const std::string& probe, int seconds, int spans) {
+    const double span = double(seconds) / spans;
+    const std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
+    Child game(probe, {"--idle"}, env);
+    Child bare(probe, {"--bare-text", "--idle"}, env);
+    Child* children[2] = {&game, &bare};
+    for (Child* child : children) {
+        std::string line;
+        while (child->readLine(line) && line != "idle") {
+        }
+        if (line != "idle") {
+            fail(child == &game ? "the idle game" : "the idle bare window", child->finish());
+            return;
+        }
+    }
+    // The first reading once both have gone to sleep after saying so.
+    usleep(500'000);
+    std::vector<double> cpu[2], wakes[2];
+    Activity last[2] = {activity(game.pid()), activity(bare.pid())};
+    for (int s = 0; s < spans; ++s) {
+        usleep(useconds_t(span * 1e6));
+        for (int k = 0; k < 2; ++k) {
+            const Activity now = activity(children[k]->pid());
+            cpu[k].push_back((now.cpuMs - last[k].cpuMs) * 60 / span);
+            wakes[k].push_back((now.wakeUps - last[k].wakeUps) * 60 / span);
+            last[k] = now;
+        }
+    }
+    const std::string floor = "(idle bare Qt window with one line of text)";
+    const std::string spanText =
+        ", " + std::to_string(spans) + " spans of " + fixed(span, 1) + " s";
+    pairedRow("Idle on the pet screen: CPU time per minute (target 5 ms)" + spanText, cpu[0],
+              cpu[1], floor, 2, " ms");
+    pairedRow("Idle on the pet screen: wake-ups per minute (target 0)" + spanText, wakes[0],
+              wakes[1], floor, 0, "");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && !std::strcmp(argv[1], "--serve-moves"))
+        return serveMoves(argv[0]);
+    int pairs = 11;
     int idleSeconds = 60;
     QString plotFile;
     bool quick = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--pairs") && i + 1 < argc)
+            pairs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc)
             idleSeconds = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--plot") && i + 1 < argc)
             plotFile = argv[++i];
         else if (!std::strcmp(argv[i], "--quick"))
             quick = true;
     }
-    const std::string probe =
-        QDir(QFileInfo(argv[0]).absolutePath()).filePath("startup-probe").toStdString();
+    if (quick) {
+        pairs = std::min(pairs, 3);
+        idleSeconds = std::min(idleSeconds, 6);
+    }
+    const QFileInfo self(argv[0]);
+    const std::string selfPath = self.absoluteFilePath().toStdString();
+    const std::string probe = QDir(self.absolutePath()).filePath("startup-probe").toStdString();
 
     // Start-up first, before this process has a QApplication of its own.
-    const int runs = quick ? 3 : 21;
-    startup(probe, "offscreen", runs);
+    startupTimes(probe, "offscreen", 2 * pairs - 1);
     if (std::getenv("DISPLAY"))
-        startup(probe, "xcb", runs);
+        startupTimes(probe, "xcb", 2 * pairs - 1);
+    startupInstructions(probe, pairs);
+
+    const std::size_t maxDepth = quick ? 2000 : 10000;
+    const std::vector<DepthPoint> points = moves(selfPath, maxDepth, pairs, quick ? 5 : 11);
+    for (const DepthPoint& p : points) {
+        if (p.depth < 1100 || &p == &points.back())
+            pairedRow("Move: press to first paint, depth " + fixed(p.depth, 0), p.moves, p.floors,
+                      "(a second game beside it, depth " + fixed(p.floorDepth, 0) + ")", 2, " ms");
+    }
+    if (!points.empty() && !points.back().bytesPerScreen.empty())
+        targetRow("Memory per covered screen (RSS over the " +
+                      fixed(points.back().depth - points.back().floorDepth, 0) +
+                      " screens more than the second game)",
+                  points.back().bytesPerScreen, 2048, 0, " B");
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (std::size_t alive : {std::size_t(1000), std::size_t(100000)})
+        timerRows(alive, pairs);
 
-    const std::size_t maxDepth = quick ? 2000 : 10000;
-    const std::vector<DepthPoint> points = moves(maxDepth, quick ? 30 : 101);
-    const DepthPoint& shallow = points.front();
-    const DepthPoint& deep = points.back();
-    for (const DepthPoint& p : points) {
-        if (p.depth == 10 || p.depth == 1000 || p.depth == double(maxDepth))
-            rows.push_back({"Move: press to first paint, depth " + fixed(p.depth, 0),
-                            fixed(p.moveMs, 2) + " ms", fixed(shallow.moveMs, 2) + " ms (depth 10)",
-                            fixed(p.moveMs / shallow.moveMs, 2) + "x"});
-    }
-    const double perScreenKiB =
-        (deep.rssMiB - shallow.rssMiB) * 1024.0 / (deep.depth - shallow.depth);
-    rows.push_back({"Memory per covered screen (RSS growth over " +
-                        fixed(deep.depth - shallow.depth, 0) + " moves)",
-                    fixed(perScreenKiB * 1024, 0) + " B", "2048 B (target)",
-                    fixed(perScreenKiB / 2, 2) + "x"});
-
-    for (std::size_t alive : {std::size_t(10), std::size_t(1000), std::size_t(100000)}) {
-        const TimerCost cost = timers(alive);
-        static TimerCost floor = cost;
-        rows.push_back({"Decay timers, " + std::to_string(alive) + " alive: one tick",
-                        fixed(cost.tickUs, 3) + " us", fixed(floor.tickUs, 3) + " us (10 alive)",
-                        fixed(cost.tickUs / floor.tickUs, 2) + "x"});
-        rows.push_back({"Decay timers, " + std::to_string(alive) + " alive: add + cancel",
-                        fixed(cost.addCancelUs, 3) + " us",
-                        fixed(floor.addCancelUs, 3) + " us (10 alive)",
-                        fixed(cost.addCancelUs / floor.addCancelUs, 2) + "x"});
-    }
-
-    if (idleSeconds > 0) {
-        const ProbeRun idle =
-            runProbe(probe, {"--idle", std::to_string(idleSeconds)}, {"QT_QPA_PLATFORM=offscreen"});
-        long long cpuNs = 0;
-        long wakes = -1;
-        if (idle.ok)
-            std::sscanf(idle.line.c_str(), "idle %lld %ld", &cpuNs, &wakes);
-        rows.push_back({"Idle on the pet screen, " + std::to_string(idleSeconds) + " s: CPU time",
-                        fixed(cpuNs / 1e6, 2) + " ms", "5 ms (target)",
-                        fixed(cpuNs / 1e6 / 5, 2) + "x"});
-        rows.push_back({"Idle on the pet screen, " + std::to_string(idleSeconds) + " s: wake-ups",
-                        std::to_string(wakes), "0 (target)", "-"});
-    }
+    if (idleSeconds > 0)
+        idle(probe, idleSeconds, std::max(pairs, 10));
 
     std::printf("| Measure | Value | Floor | Ratio |\n|---|---|---|---|\n");
     for (const Row& r : rows)
         std::printf("| %s | %s | %s | %s |\n", r.what.c_str(), r.value.c_str(), r.floor.c_str(),
                     r.ratio.c_str());
+    std::printf("\nMedian (range) over %d pairs, each value measured back to back with its floor "
+                "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
+                "moves).\n",
+                pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11);
 
     if (!plotFile.isEmpty()) {
-        Series cost{"Move cost, press to first paint", "ms", {}, {}};
-        Series memory{"Resident memory", "MiB", {}, {}};
+        Series deep{"the game at this depth", QColor(0x0288D1), {}, {}, {}, {}};
+        const QString floorDepth = QString::number(points.empty() ? 0 : points.front().floorDepth);
+        Series floor{"a second game beside it, kept at depth " + floorDepth,
+                     QColor(0x9E9E9E),
+                     {},
+                     {},
+                     {},
+                     {}};
+        Series memory{"the game at this depth", QColor(0x0288D1), {}, {}, {}, {}};
         for (const DepthPoint& p : points) {
-            cost.x.push_back(p.depth);
-            cost.y.push_back(p.moveMs);
+            deep.x.push_back(p.depth);
+            deep.y.push_back(p.move.median);
+            deep.low.push_back(p.move.low);
+            deep.high.push_back(p.move.high);
+            floor.x.push_back(p.depth);
+            floor.y.push_back(p.floor.median);
+            floor.low.push_back(p.floor.low);
+            floor.high.push_back(p.floor.high);
             memory.x.push_back(p.depth);
             memory.y.push_back(p.rssMiB);
         }
-        if (!writePlot(plotFile, "stack depth (screens)", {cost, memory})) {
+        const std::vector<Panel> panels{
+            {"Move cost, press to first paint: median and range over the pairs",
+             "ms",
+             {deep, floor}},
+            {"Resident memory", "MiB", {memory}}};
+        if (!writePlot(plotFile, "stack depth (screens)", panels)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(plotFile));
             return 1;
         }

@@ -1,10 +1,7 @@
 #include "process_probe.h"
 
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <spawn.h>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,66 +16,133 @@ long long monotonicNs() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings)
+        result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
 } // namespace
 
-ProbeRun runProbe(const std::string& program, const std::vector<std::string>& args,
-                  const std::vector<std::string>& environment) {
-    ProbeRun run;
-    int out[2];
-    if (pipe(out) != 0)
-        return run;
+std::string ProbeRun::after(const std::string& prefix) const {
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0)
+            return line.substr(prefix.size());
+    return {};
+}
+
+Child::Child(const std::string& program, const std::vector<std::string>& args,
+             const std::vector<std::string>& environment) {
+    int toChild[2];
+    int fromChild[2];
+    if (pipe(toChild) != 0)
+        return;
+    if (pipe(fromChild) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 2);
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    for (const std::string& extra : environment)
-        env.push_back(extra);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    env.insert(env.end(), environment.begin(), environment.end());
     std::vector<std::string> argStrings{program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointers(argStrings);
+    std::vector<char*> envp = pointers(env);
 
-    const long long start = monotonicNs();
+    startNs_ = monotonicNs();
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    close(toChild[0]);
+    close(fromChild[1]);
     if (spawned != 0) {
-        close(out[0]);
-        return run;
+        close(toChild[1]);
+        close(fromChild[0]);
+        return;
     }
-    std::string output;
-    char buffer[512];
-    ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(out[0]);
+    pid_ = pid;
+    in_ = toChild[1];
+    out_ = fromChild[0];
+}
+
+Child::~Child() {
+    if (started())
+        finish();
+}
+
+void Child::send(const std::string& line) {
+    const std::string text = line + "\n";
+    std::size_t written = 0;
+    while (in_ >= 0 && written < text.size()) {
+        const ssize_t n = write(in_, text.data() + written, text.size() - written);
+        if (n <= 0)
+            return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+bool Child::readLine(std::string& line) {
+    for (;;) {
+        const std::size_t end = pending_.find('\n');
+        if (end != std::string::npos) {
+            line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            lines_.push_back(line);
+            return true;
+        }
+        char buffer[512];
+        const ssize_t got = out_ >= 0 ? read(out_, buffer, sizeof buffer) : 0;
+        if (got <= 0) {
+            if (pending_.empty())
+                return false;
+            line.swap(pending_);
+            pending_.clear();
+            lines_.push_back(line);
+            return true;
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+ProbeRun Child::finish() {
+    ProbeRun run;
+    if (!started())
+        return run;
+    if (in_ >= 0)
+        close(in_);
+    in_ = -1;
+    for (std::string line; readLine(line);) {
+    }
+    if (out_ >= 0)
+        close(out_);
+    out_ = -1;
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
-
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("painted ", 0) == 0 || line.rfind("idle ", 0) == 0) {
-            run.line = line;
-            break;
-        }
-    }
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !run.line.empty();
+    wait4(pid_, &status, 0, &usage);
+    pid_ = -1;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.lines = lines_;
     run.peakRssMiB = usage.ru_maxrss / 1024.0;
-    if (run.line.rfind("painted ", 0) == 0)
-        run.millisToLine = (std::stoll(run.line.substr(8)) - start) / 1e6;
+    const std::string painted = run.after("painted ");
+    if (!painted.empty())
+        run.millisToPainted = (std::stoll(painted) - startNs_) / 1e6;
     return run;
+}
+
+ProbeRun runProbe(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& environment) {
+    return Child(program, args, environment).finish();
 }

@@ -1,9 +1,10 @@
 // Starts like the real game (or like a bare Qt window with --bare, or a bare window with
-// one line of text with --bare-text), reports the moment its
-// first frame has been painted and exits. With --idle SECONDS the game instead logs in, sits
-// idle on the pet screen and reports its CPU time and wake-ups over that span.
+// one line of text with --bare-text), reports the moment its first frame has been painted
+// and exits. With --idle it instead settles (the game presses "Login" and waits a second on
+// the pet screen), writes "idle" and sits idle until its standard input ends, so that the
+// bench can read its CPU time and wake-ups from outside without waking it.
 //
-// Output, one line: "painted <monotonic ns>" or "idle <cpu ns> <wake-ups>".
+// Output: one line, "painted <monotonic ns>" or "idle".
 #include "app_delegate.h"
 #include "backdrop.h"
 #include "framework/application_main.h"
@@ -14,13 +15,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -31,28 +32,34 @@ long long monotonicNs() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-long long cpuNs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000'000LL +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1'000LL;
-}
-
-// Times the process went to sleep and was woken again. Preemptions (involuntary switches)
-// are left out: they say how busy the machine is, not that the game woke up.
-long wakeUps() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_nvcsw;
-}
-
 void reportPaintedAndExit() {
     std::printf("painted %lld\n", monotonicNs());
     std::fflush(stdout);
     _exit(0);
 }
 
-int idleSeconds = 0;
+bool idle = false;
+
+// Reports that the process is idle from now on, and ends it when its standard input ends
+// (which is no wake-up until then).
+void reportIdle() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, qApp, [] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            _exit(0);
+    });
+    std::printf("idle\n");
+    std::fflush(stdout);
+}
+
+// What follows the first frame: the exit, or a second to settle before idling.
+void afterFirstFrame() {
+    if (idle)
+        QTimer::singleShot(1000, qApp, &reportIdle);
+    else
+        reportPaintedAndExit();
+}
 
 // Watches for the first paint of the login screen's backdrop.
 class FirstPaintWatch : public QObject {
@@ -61,10 +68,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && dynamic_cast<ui::Backdrop*>(watched) && !seen_) {
             seen_ = true;
-            if (idleSeconds == 0)
-                QTimer::singleShot(0, qApp, &reportPaintedAndExit);
-            else
-                QTimer::singleShot(0, qApp, &startIdle);
+            QTimer::singleShot(0, qApp, idle ? &startIdle : &reportPaintedAndExit);
         }
         return false;
     }
@@ -75,16 +79,7 @@ private:
         for (QAbstractButton* button : navigator->topPage()->findChildren<QAbstractButton*>())
             if (button->text() == "Login")
                 button->click();
-        // Let the pet screen settle, then measure only the idle span.
-        QTimer::singleShot(1000, qApp, [] {
-            const long long cpu = cpuNs();
-            const long wakes = wakeUps();
-            QTimer::singleShot(idleSeconds * 1000, qApp, [cpu, wakes] {
-                std::printf("idle %lld %ld\n", cpuNs() - cpu, wakeUps() - wakes - 1);
-                std::fflush(stdout);
-                _exit(0);
-            });
-        });
+        afterFirstFrame();
     }
     bool seen_ = false;
 };
@@ -106,11 +101,14 @@ protected:
         painter.fillRect(rect(), palette().window());
         if (text_)
             painter.drawText(rect(), Qt::AlignCenter, "Fernquill");
-        QTimer::singleShot(0, this, &reportPaintedAndExit);
+        if (!painted_)
+            QTimer::singleShot(0, this, &afterFirstFrame);
+        painted_ = true;
     }
 
 private:
     bool text_;
+    bool painted_ = false;
 };
 
 } // namespace
@@ -118,16 +116,21 @@ private:
 Q_COREAPP_STARTUP_FUNCTION(installWatch)
 
 int main(int argc, char** argv) {
-    if (argc > 1 &&
-        (std::strcmp(argv[1], "--bare") == 0 || std::strcmp(argv[1], "--bare-text") == 0)) {
-        QApplication app(argc, argv);
-        BareWindow window(std::strcmp(argv[1], "--bare-text") == 0);
+    const char* bare = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--bare") == 0 || std::strcmp(argv[i], "--bare-text") == 0)
+            bare = argv[i];
+        else if (std::strcmp(argv[i], "--idle") == 0)
+            idle = true;
+    }
+    if (bare) {
+        int oneArg = 1;
+        QApplication app(oneArg, argv);
+        BareWindow window(std::strcmp(bare, "--bare-text") == 0);
         window.resize(480, 696);
         window.show();
         return app.exec();
     }
-    if (argc > 2 && std::strcmp(argv[1], "--idle") == 0)
-        idleSeconds = std::atoi(argv[2]);
     framework::ClassRegistry& classes = framework::ClassRegistry::shared();
     classes.registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
     classes.registerClass<MainWindow>(QStringLiteral("MainWindow"));

@@ -3,11 +3,13 @@
 #include <QCache>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QtDebug>
 
 #include <algorithm>
+#include <future>
 
 namespace ui {
 
@@ -45,12 +47,14 @@ bool open(QFile& device, QImageReader& reader, const QString& path, const QStrin
     return true;
 }
 
-// The asset's file drawn for ratio decoded; null, with a warning naming the asset, when it
-// cannot be read.
-QImage decode(const QString& path, qreal ratio) {
-    QString file = ratio > 1 ? highDpiFile(path) : QString();
-    if (file.isEmpty())
-        file = path;
+// The asset's file drawn for ratio.
+QString fileFor(const QString& path, qreal ratio) {
+    const QString highDpi = ratio > 1 ? highDpiFile(path) : QString();
+    return highDpi.isEmpty() ? path : highDpi;
+}
+
+// The asset's file decoded; null, with a warning naming the asset, when it cannot be read.
+QImage decodeFile(const QString& path, const QString& file) {
     QFile device;
     QImageReader reader;
     if (!open(device, reader, path, file))
@@ -59,6 +63,22 @@ QImage decode(const QString& path, qreal ratio) {
     if (image.isNull())
         warnUnreadable(path, reader.errorString());
     return image;
+}
+
+// Decodings started by prefetch(), by file, each taken by the first get() that needs it.
+QHash<QString, std::shared_future<QImage>>& pending() {
+    static QHash<QString, std::shared_future<QImage>> decodings;
+    return decodings;
+}
+
+QImage decode(const QString& path, qreal ratio) {
+    const QString file = fileFor(path, ratio);
+    if (auto it = pending().find(file); it != pending().end()) {
+        QImage image = it->get();
+        pending().erase(it);
+        return image;
+    }
+    return decodeFile(path, file);
 }
 
 // For cover, the centred part of image that has the shape of pixels, scaled to them; for
@@ -79,6 +99,12 @@ QImage fitted(QImage image, QSize pixels, Fit fit) {
 }
 
 } // namespace
+
+void PictureCache::prefetch(const QString& path, qreal pixelRatio) {
+    const QString file = fileFor(path, pixelRatio);
+    if (!pending().contains(file))
+        pending().insert(file, std::async(std::launch::async, decodeFile, path, file).share());
+}
 
 QSize PictureCache::naturalSize(const QString& path) {
     QFile device;

@@ -1,7 +1,7 @@
 // The picture cache on the game's own assets: each picture scaled once per size and pixel
-// ratio, cover and contain sizes, the high-DPI file for ratios above 1, the backdrop's full
-// scene for the areas its middle part does not serve, and a missing asset drawn as nothing
-// with a warning naming it.
+// ratio, cover and contain sizes, the high-DPI file for ratios above 1, a picture decoded
+// ahead on a worker, the backdrop's full scene for the areas its middle part does not
+// serve, and a missing asset drawn as nothing with a warning naming it.
 #include "backdrop.h"
 #include "picture_cache.h"
 
@@ -22,6 +22,7 @@ private slots:
     void eachSizeAndRatioIsAPictureOfItsOwn();
     void naturalSize_data();
     void naturalSize();
+    void prefetchedPictureIsDrawnAsAnyOther();
     void missingAssetDrawsNothingAndNamesIt();
     void backdropShowsTheSceneWhereThePartDoesNotServe_data();
     void backdropShowsTheSceneWhereThePartDoesNotServe();
@@ -107,6 +108,13 @@ void PictureCacheTest::naturalSize() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QCOMPARE(PictureCache::naturalSize(path), size);
+}
+
+void PictureCacheTest::prefetchedPictureIsDrawnAsAnyOther() {
+    PictureCache::prefetch(backdrop, 2.0);
+    const QPixmap pixmap = PictureCache::get(backdrop, QSize(300, 400), Fit::cover, 2.0);
+    QCOMPARE(pixmap.size(), QSize(600, 800));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
 }
 
 void PictureCacheTest::missingAssetDrawsNothingAndNamesIt() {
