@@ -48,15 +48,6 @@ std::string AnimalPage::altText(const std::string& imagePath) {
     return text;
 }
 
-const QStringList& AnimalPage::moodDescriptions() {
-    static const QStringList texts = {
-        "Patches is a sad fox right now. Maybe do some tasks to make him happier?",
-        "Patches is a neutral fox, but he still is not happy.",
-        "Patches is a happy fox! Great job!",
-    };
-    return texts;
-}
-
 void AnimalPage::build() {
     view_.coins = std::to_string(Data::coins);
     animalImage().refreshImage();
@@ -101,7 +92,11 @@ ui::PageContent AnimalPage::render() {
     name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     boxes->addWidget(name);
     auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15);
-    description->label()->keepRoomFor(moodDescriptions());
+    // Room for every mood's text, so the cards below stand still from one mood to the next.
+    QStringList moods;
+    for (const char* text : AnimalImage::descriptions())
+        moods << text;
+    description->label()->keepRoomFor(moods);
     boxes->addWidget(description, 1);
     column->addLayout(boxes);
 

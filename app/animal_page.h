@@ -3,8 +3,6 @@
 #include "periodic_timer.h"
 #include "screen.h"
 
-#include <QStringList>
-
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -37,9 +35,6 @@ public:
     static std::string happinessBar(std::int64_t happiness);
     // "Patches the fox, <mood>[, wearing the <item>]" for a pet picture path.
     static std::string altText(const std::string& imagePath);
-    // The texts the description box may show, one per mood: the box keeps
-    // room for each, so the cards below it stand still from one mood to the next.
-    static const QStringList& moodDescriptions();
 
 private:
     ui::PeriodicTimer timer_;

@@ -107,16 +107,24 @@ void PictureCache::prefetch(const QString& path, qreal pixelRatio) {
 }
 
 QSize PictureCache::naturalSize(const QString& path) {
+    // Read once per asset: screens ask again each time they are made.
+    static QHash<QString, QSize> sizes;
+    if (const auto it = sizes.constFind(path); it != sizes.constEnd())
+        return *it;
+    QSize size;
     QFile device;
     QImageReader reader;
-    if (!open(device, reader, path, path))
-        return {};
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        warnUnreadable(path, reader.errorString());
-        return {};
+    if (open(device, reader, path, path)) {
+        size = reader.size();
+        if (!size.isValid()) {
+            warnUnreadable(path, reader.errorString());
+            size = QSize();
+        } else if (highDpiFile(path).isEmpty()) {
+            size /= 2;
+        }
     }
-    return highDpiFile(path).isEmpty() ? size / 2 : size;
+    sizes.insert(path, size);
+    return size;
 }
 
 QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRatio) {

@@ -28,7 +28,8 @@ public:
     static void prefetch(const QString& path, qreal pixelRatio);
 
     // The asset's own logical size: the plain file's pixel size over the ratio it is drawn
-    // for. An invalid size, with a warning, when the asset cannot be read.
+    // for, read once per asset. An invalid size, with one warning, when the asset cannot be
+    // read.
     static QSize naturalSize(const QString& path);
 };
 

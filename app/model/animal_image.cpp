@@ -31,15 +31,23 @@ void AnimalImage::refreshImage() {
     Data::imagePath = std::string("assets/fox-images/") + mood + "-fox" + suffix + ".png";
 }
 
+const std::array<const char*, 3>& AnimalImage::descriptions() {
+    static const std::array<const char*, 3> texts = {
+        "Patches is a sad fox right now. Maybe do some tasks to make him happier?",
+        "Patches is a neutral fox, but he still is not happy.",
+        "Patches is a happy fox! Great job!",
+    };
+    return texts;
+}
+
 void AnimalImage::petDescription() {
     const std::int64_t h = Data::happiness;
     if (h <= 33)
-        Data::description =
-            "Patches is a sad fox right now. Maybe do some tasks to make him happier?";
+        Data::description = descriptions()[0];
     else if (h <= 66)
-        Data::description = "Patches is a neutral fox, but he still is not happy.";
+        Data::description = descriptions()[1];
     else if (h <= 100)
-        Data::description = "Patches is a happy fox! Great job!";
+        Data::description = descriptions()[2];
 }
 
 AnimalImage& animalImage() {
