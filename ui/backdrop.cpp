@@ -3,8 +3,6 @@
 #include "clip.h"
 #include "picture_cache.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -12,12 +10,9 @@ namespace ui {
 
 Backdrop::Backdrop(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QFileInfo info(path);
-    const QString full = info.path() + '/' + info.completeBaseName() + "-full." + info.suffix();
-    if (QFile::exists(":/" + full)) {
-        fullPath_ = full;
+    fullPath_ = PictureCache::variant(path, QStringLiteral("-full"));
+    if (!fullPath_.isEmpty())
         pathSize_ = PictureCache::naturalSize(path);
-    }
 }
 
 Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)

@@ -23,9 +23,7 @@ QCache<QString, QPixmap>& scaled() {
 
 // The asset's file drawn for ratio 2, with Qt's high-DPI suffix; empty when there is none.
 QString highDpiFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString file = info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
-    return QFile::exists(":/" + file) ? file : QString();
+    return PictureCache::variant(path, QStringLiteral("@2x"));
 }
 
 void warnUnreadable(const QString& path, const QString& error) {
@@ -104,6 +102,12 @@ void PictureCache::prefetch(const QString& path, qreal pixelRatio) {
     const QString file = fileFor(path, pixelRatio);
     if (!pending().contains(file))
         pending().insert(file, std::async(std::launch::async, decodeFile, path, file).share());
+}
+
+QString PictureCache::variant(const QString& path, const QString& tag) {
+    const QFileInfo info(path);
+    const QString file = info.path() + '/' + info.completeBaseName() + tag + '.' + info.suffix();
+    return QFile::exists(":/" + file) ? file : QString();
 }
 
 QSize PictureCache::naturalSize(const QString& path) {

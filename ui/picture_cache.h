@@ -31,6 +31,10 @@ public:
     // for, read once per asset. An invalid size, with one warning, when the asset cannot be
     // read.
     static QSize naturalSize(const QString& path);
+
+    // The asset's variant named with tag before its suffix ("assets/images/Background-full.png"
+    // for "assets/images/Background.png" and "-full"); empty when the assets hold no such file.
+    static QString variant(const QString& path, const QString& tag);
 };
 
 } // namespace ui

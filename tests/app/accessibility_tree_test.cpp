@@ -123,8 +123,7 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QStringList, mustFind);
         GameHarness game;
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
 
         Walk tree;
         walk(QAccessible::queryAccessibleInterface(&game.window()), tree);
@@ -152,8 +151,7 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QString, name);
         GameHarness game;
-        for (const QString& step : path)
-            QVERIFY2(game.press(step), qPrintable(step));
+        QCOMPARE(game.follow(path), QString());
         QCOMPARE(QApplication::focusWidget(), game.page());
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(game.page());
         QVERIFY(page);
@@ -217,8 +215,7 @@ private slots:
         QFETCH(QString, description);
         GameHarness game;
         taskManager().tasks[2] = std::make_shared<const Task>(2, 14, "Go for a walk");
-        for (const QString& step : path)
-            QVERIFY2(game.press(step), qPrintable(step));
+        QCOMPARE(game.follow(path), QString());
         auto* control = game.page()->findChild<QWidget*>(objectName);
         QVERIFY(control);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
@@ -281,8 +278,7 @@ private slots:
         QFETCH(QStringList, headings);
         QFETCH(QStringList, graphics);
         GameHarness game;
-        for (const QString& step : path)
-            QVERIFY2(game.press(step), qPrintable(step));
+        QCOMPARE(game.follow(path), QString());
         Walk tree;
         walk(QAccessible::queryAccessibleInterface(&game.window()), tree);
         QVERIFY2(tree.faults.isEmpty(), qPrintable(tree.faults.join('\n')));

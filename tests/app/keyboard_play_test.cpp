@@ -186,8 +186,7 @@ private slots:
         QFETCH(int, opened);
         GameHarness game(size);
         Data::coins = coins;
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         QVERIFY2(tabToObject(control), qPrintable(focusedObject()));
         QVERIFY(wholeOnScreen(QApplication::focusWidget()));
         const std::size_t depth = game.navigator().depth();
@@ -230,8 +229,7 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QStringList, order);
         GameHarness game;
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         QStringList visited;
         for (qsizetype i = 0; i < order.size(); ++i) {
             QVERIFY(key(Qt::Key_Tab));

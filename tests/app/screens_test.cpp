@@ -86,8 +86,7 @@ private slots:
         QFETCH(QStringList, presses);
         QFETCH(QStringList, expected);
         GameHarness game;
-        for (const QString& name : presses)
-            QVERIFY2(game.press(name), qPrintable("no control named " + name));
+        QCOMPARE(game.follow(presses), QString());
         QCOMPARE(stack(game.navigator()), expected);
     }
 

@@ -103,8 +103,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QStringList, path);
         GameHarness game(size);
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         QCOMPARE(game.window().size(), size);
 
         const QList<QWidget*> controls = controlsOn(game.page());
@@ -134,8 +133,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QStringList, path);
         GameHarness game(size);
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         QVERIFY(!scrolls(game.page()));
         int checked = 0;
         for (QWidget* w : game.page()->findChildren<QWidget*>()) {
@@ -168,8 +166,7 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(bool, scrolling);
         GameHarness game(size);
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         QCOMPARE(scrolls(game.page()), scrolling);
     }
 
@@ -185,8 +182,7 @@ private slots:
     void wideWindowKeepsAColumn() {
         QFETCH(QStringList, path);
         GameHarness game(wideSize);
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         auto* column = game.page()->findChild<QWidget*>("pageColumn");
         QVERIFY(column);
         const QRect area = inWindow(column);
@@ -265,8 +261,7 @@ private slots:
         for (std::size_t slot = 0; slot < 5; ++slot)
             taskManager().tasks[slot] = std::make_shared<const Task>(
                 std::int64_t(slot), 19, "Get something done you've been putting off");
-        for (const QString& name : path)
-            QVERIFY2(game.press(name), qPrintable(name));
+        QCOMPARE(game.follow(path), QString());
         int checked = 0;
         for (QLabel* label : game.page()->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(game.page()) || label->text().isEmpty())

@@ -49,6 +49,13 @@ bool GameHarness::press(const QString& name) {
     return false;
 }
 
+QString GameHarness::follow(const QStringList& names) {
+    for (const QString& name : names)
+        if (!press(name))
+            return name;
+    return {};
+}
+
 const char* GameHarness::kindOf(ui::Screen* screen) {
     if (dynamic_cast<LoginPage*>(screen))
         return "login";

@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "navigator.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
     // Clicks the first visible button on the top page whose accessible name is name.
     // Returns false when there is none.
     bool press(const QString& name);
+
+    // Presses each of names in turn, each on the page the one before opened. Returns the first
+    // name with no button to press, or an empty string when every press was made.
+    QString follow(const QStringList& names);
 
     // "login", "sign-up", "pet", "tasks", "shop" or "faq"; "?" for anything else.
     static const char* kindOf(ui::Screen* screen);
