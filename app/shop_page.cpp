@@ -11,22 +11,6 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-QString labelOf(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return "Top Hat - Cost: 150pts";
-    case ShopItem::shoes:
-        return "Shoes - Cost: 500pts";
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return "Birthday Hat - Cost: 1000pts";
-}
-
-} // namespace
-
 void ShopPage::build() {
     coins_ = std::to_string(Data::coins);
 }
@@ -47,11 +31,12 @@ ui::PageContent ShopPage::render() {
     column->addWidget(new ui::Text(
         "Only one item can be equipped to pet at a time",
         {.pixels = 10, .bold = true, .underline = true, .alignment = Qt::AlignCenter}));
-    for (ShopItem item : allShopItems) {
-        column->addWidget(
-            new ui::Text(labelOf(item), {.bold = true, .alignment = Qt::AlignCenter}));
-        auto* band = new ui::RippleBand(picturePathOf(item), QSize(160, 160), ui::Fit::cover,
-                                        labelOf(item), body, [item] {
+    for (const Costume& costume : costumes) {
+        const ShopItem item = costume.item;
+        const QString label = QString::fromStdString(shopLabelOf(item));
+        column->addWidget(new ui::Text(label, {.bold = true, .alignment = Qt::AlignCenter}));
+        auto* band = new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label,
+                                        body, [item] {
                                             if (buyOrEquip(item))
                                                 ui::openFresh<ShopPage>();
                                         });
