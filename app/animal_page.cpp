@@ -59,10 +59,13 @@ ui::PageContent AnimalPage::render() {
     column->setSpacing(12);
 
     auto* moves = new QHBoxLayout;
+    // The game's two main actions.
     auto* tasks =
-        new ui::Button(ui::Button::Kind::text, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
+        new ui::Button(ui::Button::Kind::raised, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
     auto* shop =
-        new ui::Button(ui::Button::Kind::text, "Shop", body, [] { ui::openFresh<ShopPage>(); });
+        new ui::Button(ui::Button::Kind::raised, "Shop", body, [] { ui::openFresh<ShopPage>(); });
+    tasks->setGlyph(&ui::Icons::taskList);
+    shop->setGlyph(&ui::Icons::bag);
     tasks->setTextSize(18);
     shop->setTextSize(18);
     moves->addWidget(tasks);
@@ -77,10 +80,11 @@ ui::PageContent AnimalPage::render() {
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(8);
-    auto* name = new ui::FramedBox("Patches", 18);
+    auto* name = new ui::FramedBox("Patches", 18, nullptr, ui::FramedBox::Shape::badge);
     name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     boxes->addWidget(name);
-    auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15);
+    auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15, nullptr,
+                                          ui::FramedBox::Shape::bubble);
     // Room for every mood's text, so the cards below stand still from one mood to the next.
     QStringList moods;
     for (const char* text : AnimalImage::descriptions())

@@ -25,7 +25,7 @@ ui::PageContent LoginPage::render() {
     auto* signUp = new ui::Button(ui::Button::Kind::text, "Don't have an account?", content,
                                   [] { ui::openFresh<SignupPage>(); });
     signUp->setBold(true);
-    signUp->setProperty("onDark", true);
+    signUp->setOnDark(true);
     column->addWidget(signUp, 0, Qt::AlignHCenter);
     column->addWidget(enterGameButton("Login", content), 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -4,6 +4,7 @@
 #include "animal_page.h"
 #include "button.h"
 #include "card.h"
+#include "icons.h"
 #include "navigator.h"
 #include "page_body.h"
 #include "text.h"
@@ -37,7 +38,7 @@ ui::PageContent TaskPage::render() {
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
-        auto* complete = new ui::Button(ui::Button::Kind::text, "Complete", card, [k] {
+        auto* complete = new ui::Button(ui::Button::Kind::raised, "Complete", card, [k] {
             taskManager().completeTask(k);
             ui::openFresh<TaskPage>();
         });
@@ -45,6 +46,8 @@ ui::PageContent TaskPage::render() {
             taskManager().refreshTask(k);
             ui::openFresh<TaskPage>();
         });
+        complete->setGlyph(&ui::Icons::check);
+        refresh->setGlyph(&ui::Icons::swap);
         // Named per card, so the fresh screen after a press gives the focus back to the same
         // button of the same card.
         const QString number = QString::number(slot);

@@ -6,8 +6,13 @@
 
 namespace ui {
 
-// A push button in one of the theme's looks. Space, Enter and Return press it when it has
-// the focus; its accessible name is its text.
+// A push button that paints itself in one of the theme's looks. Space, Enter and Return press
+// it when it has the focus; its accessible name is its text. The focus ring shows while the
+// player uses the keyboard.
+// - text: a quiet action, the swatch's dark blue text on no fill; a pale tint under the
+//   pointer. On a dark backdrop (setOnDark) the text is a pale blue.
+// - raised: a primary action, white text on a filled rounded box with a soft shadow.
+// An icon (QPushButton::setIcon) stands before the text, in the text's colour.
 class Button : public QPushButton {
 public:
     enum class Kind { text, raised };
@@ -19,9 +24,26 @@ public:
     // Text size in logical pixels; 0 keeps the application's.
     void setTextSize(int pixels);
     void setBold(bool bold);
+    // For a text button standing on a dark picture.
+    void setOnDark(bool onDark);
+    // Sets the icon drawn before the text, in the colour of the text.
+    void setGlyph(std::function<QIcon(QColor)> glyph);
+
+    Kind kind() const { return kind_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QColor foreground() const;
+
+    Kind kind_;
+    bool onDark_ = false;
+    std::function<QIcon(QColor)> glyph_;
 };
 
 } // namespace ui

@@ -7,13 +7,23 @@ namespace ui {
 class Text;
 
 // A box with a thin border around one wrapped text; screen readers present it as a group.
+// - plain: a white box with softly rounded corners.
+// - badge: a warm pill, for a name.
+// - bubble: a white speech bubble whose tail points up from its top edge, near its start.
 class FramedBox : public QFrame {
 public:
-    FramedBox(const QString& text, int textPixels, QWidget* parent = nullptr);
+    enum class Shape { plain, badge, bubble };
+
+    FramedBox(const QString& text, int textPixels, QWidget* parent = nullptr,
+              Shape shape = Shape::plain);
     Text* label() const { return label_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Text* label_;
+    Shape shape_;
 };
 
 } // namespace ui

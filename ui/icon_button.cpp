@@ -1,6 +1,10 @@
 #include "icon_button.h"
 
+#include "focus_ring.h"
 #include "key_press.h"
+#include "theme.h"
+
+#include <QPainter>
 
 namespace ui {
 
@@ -12,6 +16,7 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
     setIconSize(QSize(24, 24));
     setFixedSize(48, 48);
     setAutoRaise(true);
+    setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(name);
@@ -23,6 +28,26 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
 void IconButton::keyPressEvent(QKeyEvent* event) {
     if (!pressOnKey(this, event))
         QToolButton::keyPressEvent(event);
+}
+
+void IconButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(rect()).adjusted(4, 4, -4, -4);
+    const bool focusRing = FocusRing::shownOn(this);
+    QColor fill = Qt::transparent;
+    if (isDown())
+        fill = QColor(0, 0, 0, 30);
+    else if (focusRing)
+        fill = Theme::tint(50);
+    else if (underMouse())
+        fill = QColor(0, 0, 0, 15);
+    painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(disc);
+    const QSize side = iconSize();
+    icon().paint(&painter,
+                 QRect(QPoint((width() - side.width()) / 2, (height() - side.height()) / 2), side));
 }
 
 } // namespace ui

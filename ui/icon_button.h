@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// A round, frameless button showing one icon, named for screen readers by name, which is also
+// A round, frameless button showing one icon (a soft disc under the pointer, a ring while the
+// keyboard focus is on it), named for screen readers by name, which is also
 // its tooltip, and described by description (what pressing it does), which must differ from
 // name: without a description of its own a screen reader would read the tooltip twice.
 class IconButton : public QToolButton {
@@ -16,6 +17,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ui

@@ -89,4 +89,54 @@ QIcon Icons::help(QColor color) {
     }));
 }
 
+QIcon Icons::check(QColor color) {
+    return QIcon(new VectorIconEngine([color](QPainter& p) {
+        QPen pen = strokePen(color);
+        pen.setWidthF(3);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 12.5), QPointF(9.5, 17.5), QPointF(19.5, 6.5)}));
+    }));
+}
+
+QIcon Icons::swap(QColor color) {
+    return QIcon(new VectorIconEngine([color](QPainter& p) {
+        p.setPen(strokePen(color));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(4, 4, 16, 16), 30 * 16, 150 * 16);
+        p.drawArc(QRectF(4, 4, 16, 16), 210 * 16, 150 * 16);
+        p.drawPolyline(QPolygonF({QPointF(15.5, 2.5), QPointF(19.3, 7.6), QPointF(13.8, 8.4)}));
+        p.drawPolyline(QPolygonF({QPointF(8.5, 21.5), QPointF(4.7, 16.4), QPointF(10.2, 15.6)}));
+    }));
+}
+
+QIcon Icons::taskList(QColor color) {
+    return QIcon(new VectorIconEngine([color](QPainter& p) {
+        p.setPen(strokePen(color));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(4.5, 4, 15, 17.5), 2.5, 2.5);
+        p.drawLine(QPointF(9, 3), QPointF(15, 3));
+        p.drawPolyline(QPolygonF({QPointF(7.5, 10), QPointF(9, 11.5), QPointF(11.5, 9)}));
+        p.drawLine(QPointF(13.5, 10.3), QPointF(16.5, 10.3));
+        p.drawPolyline(QPolygonF({QPointF(7.5, 16), QPointF(9, 17.5), QPointF(11.5, 15)}));
+        p.drawLine(QPointF(13.5, 16.3), QPointF(16.5, 16.3));
+    }));
+}
+
+QIcon Icons::bag(QColor color) {
+    return QIcon(new VectorIconEngine([color](QPainter& p) {
+        p.setPen(strokePen(color));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath body;
+        body.moveTo(5, 8);
+        body.lineTo(19, 8);
+        body.lineTo(20, 21);
+        body.lineTo(4, 21);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.drawArc(QRectF(8.5, 3, 7, 9), 0, 180 * 16);
+        p.drawLine(QPointF(8.5, 7.5), QPointF(8.5, 11));
+        p.drawLine(QPointF(15.5, 7.5), QPointF(15.5, 11));
+    }));
+}
+
 } // namespace ui

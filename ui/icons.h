@@ -14,6 +14,14 @@ public:
     static QIcon chevron(QColor color);
     // A question mark in a circle.
     static QIcon help(QColor color);
+    // A tick: a task done.
+    static QIcon check(QColor color);
+    // Two arrows chasing each other round: swap for another.
+    static QIcon swap(QColor color);
+    // A clipboard with ticked lines: the task list.
+    static QIcon taskList(QColor color);
+    // A shopping bag.
+    static QIcon bag(QColor color);
 };
 
 } // namespace ui

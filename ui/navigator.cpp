@@ -1,5 +1,7 @@
 #include "navigator.h"
 
+#include "page_surface.h"
+
 #include "clip.h"
 #include "title_bar.h"
 
@@ -86,9 +88,8 @@ void Navigator::back() {
 QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     PageContent content = screen.render();
     backShown_ = false;
-    auto* page = new QWidget(this);
+    auto* page = new PageSurface(this);
     page->setObjectName("page");
-    page->setAutoFillBackground(true);
     page->setFocusPolicy(Qt::ClickFocus);
     page->setAccessibleName(screen.name());
     auto* layout = new QVBoxLayout(page);

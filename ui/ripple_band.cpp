@@ -1,5 +1,6 @@
 #include "ripple_band.h"
 
+#include "focus_ring.h"
 #include "key_press.h"
 #include "theme.h"
 
@@ -18,6 +19,7 @@ RippleBand::RippleBand(const QString& path, QSize pictureSize, Fit fit, const QS
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setAccessibleName(name);
     setText(name);
     connect(this, &QAbstractButton::clicked, context,
@@ -61,29 +63,51 @@ void RippleBand::keyPressEvent(QKeyEvent* event) {
         QAbstractButton::keyPressEvent(event);
 }
 
+bool RippleBand::event(QEvent* event) {
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    return QAbstractButton::event(event);
+}
+
 void RippleBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const bool hovered = underMouse() || isDown();
+    const bool focusRing = FocusRing::shownOn(this);
+    // The picture stands as a raised disc: a soft shadow under it, lifted a little and glowing
+    // under the pointer.
+    const qreal lift = hovered ? 3 : 0;
+    const QPointF centre(width() / 2.0, height() / 2.0 - lift);
+    const qreal radius = std::min(pictureSize_.width(), pictureSize_.height()) * 0.47;
+    painter.setPen(Qt::NoPen);
+    for (int step = 4; step >= 1; --step) {
+        painter.setBrush(QColor(90, 50, 20, (hovered ? 12 : 8) * (5 - step)));
+        painter.drawEllipse(centre + QPointF(0, 2 + lift + step), radius + step, radius + step);
+    }
+    if (hovered) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Theme::tint(200), 6));
+        painter.drawEllipse(centre, radius + 3, radius + 3);
+        painter.setPen(Qt::NoPen);
+    }
     const QPixmap pixmap = PictureCache::get(path_, pictureSize_, fit_, devicePixelRatioF());
     if (!pixmap.isNull()) {
         const QSizeF shown = pixmap.deviceIndependentSize();
-        painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                           pixmap);
+        painter.drawPixmap(centre - QPointF(shown.width() / 2, shown.height() / 2), pixmap);
     }
     if (rippleProgress_ >= 0) {
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),
                                        std::max(rippleCentre_.y(), height() - rippleCentre_.y()));
         QColor ink(0, 0, 0, int(40 * (1.0 - rippleProgress_ * 0.6)));
-        painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.setClipRect(rect());
         painter.drawEllipse(rippleCentre_, reach * rippleProgress_, reach * rippleProgress_);
-    }
-    if (hasFocus()) {
         painter.setClipping(false);
+    }
+    if (focusRing) {
         painter.setPen(QPen(Theme::accentText(), 3));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 10, 10);
+        painter.drawEllipse(centre, radius + 4, radius + 4);
     }
 }
 

@@ -93,6 +93,10 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     layout->setSpacing(4);
     auto* caption = new Text(label, {.pixels = 13, .bold = true}, this);
     caption->setObjectName("fieldLabel");
+    // The fields stand on the dark night scene.
+    QPalette onDark = caption->palette();
+    onDark.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(onDark);
     layout->addWidget(caption);
 
     edit_ = new QLineEdit(this);
@@ -102,6 +106,7 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     f.setBold(true);
     f.setPixelSize(15);
     edit_->setFont(f);
+    edit_->setTextMargins(7, 5, 7, 5);
     edit_->setText(state.text);
     edit_->setAccessibleName(label);
     edit_->setAccessibleDescription(hint);

@@ -1,9 +1,11 @@
 #include "theme.h"
 
+#include "focus_ring.h"
+#include "game_style.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QThread>
 #include <QWidget>
 
@@ -14,59 +16,6 @@ namespace {
 ThemeSettings& active() {
     static ThemeSettings settings;
     return settings;
-}
-
-QString css(const QColor& color) {
-    return color.name(QColor::HexArgb);
-}
-
-// The ring around a focused raised button: a warm yellow that stands apart from the button's
-// own blue and from light and dark backgrounds alike.
-const QColor focusRingOnAccent(0xFFD166);
-
-QString styleRules(const ThemeSettings& s) {
-    const Swatch& w = s.swatch;
-    return QStringLiteral(R"(
-#titleBar { background: %1; border-bottom: 1px solid rgba(0,0,0,0.08); }
-#titleText { color: %2; }
-QToolButton#leadingControl, QToolButton#iconButton { border: none; border-radius: 24px; background: transparent; }
-QToolButton#leadingControl:hover, QToolButton#iconButton:hover { background: rgba(0,0,0,0.06); }
-QToolButton#leadingControl:pressed, QToolButton#iconButton:pressed { background: rgba(0,0,0,0.12); }
-QToolButton#leadingControl:focus, QToolButton#iconButton:focus { border: 3px solid %3; background: %5; }
-QPushButton { outline: none; }
-QPushButton[kind="text"] { background: transparent; color: %4; border: 2px solid transparent; border-radius: 8px; padding: 6px 12px; }
-QPushButton[kind="text"]:hover { background: %5; }
-QPushButton[kind="text"]:pressed { background: %6; }
-QPushButton[kind="text"]:focus { border-color: %3; background: %5; }
-QPushButton[kind="text"][onDark="true"] { color: %10; }
-QPushButton[kind="text"][onDark="true"]:hover, QPushButton[kind="text"][onDark="true"]:focus { background: rgba(255,255,255,0.14); border-color: %10; }
-QPushButton[kind="raised"] { background: %3; color: white; border: 2px solid %3; border-radius: 8px; padding: 10px 28px; }
-QPushButton[kind="raised"]:hover { background: %7; border-color: %7; }
-QPushButton[kind="raised"]:pressed { background: %8; }
-QPushButton[kind="raised"]:focus { border: 3px solid %11; padding: 9px 27px; }
-QFrame#card { background: white; border: 1px solid rgba(0,0,0,0.08); border-radius: 12px; }
-QFrame#framedBox { background: white; border: 1px solid rgba(0,0,0,0.35); border-radius: 4px; }
-#pageBody QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
-#pageBody QScrollBar::handle:vertical { background: rgba(128,128,128,0.75); border-radius: 3px; min-height: 32px; }
-#pageBody QScrollBar::handle:vertical:hover, #pageBody QScrollBar::handle:vertical:pressed { background: rgba(96,96,96,0.9); }
-#pageBody QScrollBar::add-line:vertical, #pageBody QScrollBar::sub-line:vertical { height: 0; border: none; }
-#pageBody QScrollBar::add-page:vertical, #pageBody QScrollBar::sub-page:vertical { background: transparent; }
-QLabel#fieldLabel { color: white; }
-)")
-        .arg(css(s.titleBarColor), "#2b2118", css(w.shade(800)), css(w.shade(800)),
-             css(w.shade(50)), css(w.shade(100)), css(w.shade(700)), css(w.shade(900)),
-             css(w.shade(100)), css(focusRingOnAccent));
-}
-
-// Text fields: an opaque white box with a one-pixel frame and, while it has the focus, a
-// three-pixel ring in the swatch's dark blue (4.8:1 against the white; the text stays where it
-// was). No text colour here: a colour in these rules would also turn the hint a faint grey.
-QString textFieldRules(const ThemeSettings& s) {
-    return QStringLiteral(R"(
-QLineEdit { background: white; border: 1px solid #8c8c8c; border-radius: 6px; padding: 8px 10px; selection-background-color: %1; selection-color: #1c1b1f; }
-QLineEdit:focus { border: 3px solid %2; padding: 6px 8px; }
-)")
-        .arg(css(s.swatch.shade(200)), css(s.swatch.shade(800)));
 }
 
 } // namespace
@@ -100,11 +49,12 @@ void Theme::apply(const ThemeSettings& settings) {
     font.setPixelSize(14);
     app->setFont(font);
     tell(QEvent::ApplicationFontChange);
-    app->setStyle(QStyleFactory::create("Fusion"));
+    app->setStyle(new GameStyle);
+    FocusRing::install();
 
     QPalette palette;
     const Swatch& w = settings.swatch;
-    palette.setColor(QPalette::Window, QColor(0xFAFAFA));
+    palette.setColor(QPalette::Window, pageTop());
     palette.setColor(QPalette::WindowText, QColor(0x1C1B1F));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, QColor(0x1C1B1F));
@@ -115,9 +65,36 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Link, w.shade(800));
     // Text fields' hints: 6.6:1 against the fields' white.
     palette.setColor(QPalette::PlaceholderText, QColor(0x5F5B66));
+    // Disabled controls read as disabled: their text and icons fade.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x9E9AA3));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9E9AA3));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9E9AA3));
     app->setPalette(palette);
     tell(QEvent::ApplicationPaletteChange);
-    app->setStyleSheet(styleRules(settings) + textFieldRules(settings));
+}
+
+QColor Theme::titleBar() {
+    return active().titleBarColor;
+}
+
+QColor Theme::primaryFill() {
+    return active().swatch.shade(800);
+}
+
+QColor Theme::tint(int weight) {
+    return active().swatch.shade(weight);
+}
+
+QColor Theme::pageTop() {
+    return QColor(0xFFF6EC);
+}
+
+QColor Theme::pageBottom() {
+    return QColor(0xFCE6D2);
+}
+
+QColor Theme::focusOnFill() {
+    return QColor(0xFFD166);
 }
 
 QColor Theme::onTitleBar() {

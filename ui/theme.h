@@ -26,9 +26,21 @@ struct ThemeSettings {
 // The application's one light theme. Component colours all derive from the swatch.
 class Theme {
 public:
-    // Sets the application font, palette and style rules. Call after QApplication exists.
+    // Sets the application font, palette and style (the toolkit's controls paint themselves
+    // from these colours; no style sheet). Call after QApplication exists.
     static void apply(const ThemeSettings& settings);
 
+    // The title bar's background.
+    static QColor titleBar();
+    // The fill of primary actions (raised buttons): dark enough for white text (4.9:1).
+    static QColor primaryFill();
+    // A shade of the swatch: 50 (palest) to 900.
+    static QColor tint(int weight);
+    // The page background runs from pageTop to pageBottom.
+    static QColor pageTop();
+    static QColor pageBottom();
+    // The keyboard focus ring around a control filled with primaryFill.
+    static QColor focusOnFill();
     // Text and icons on the title bar.
     static QColor onTitleBar();
     // Foreground of text buttons and links: a swatch shade dark enough to read on white.

@@ -2,6 +2,7 @@
 
 #include "icon_button.h"
 #include "icons.h"
+#include "page_body.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@ namespace ui {
 
 TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     setObjectName("titleBar");
-    setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(56);
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(4, 0, 8, 0);
@@ -24,8 +24,24 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     font.setPixelSize(20);
     font.setBold(true);
     title_->setFont(font);
+    QPalette ink = title_->palette();
+    ink.setColor(QPalette::WindowText, Theme::onTitleBar());
+    title_->setPalette(ink);
     title_->setAccessibleName(title);
     layout_->addWidget(title_, 1);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::titleBar());
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 20));
+}
+
+void TitleBar::resizeEvent(QResizeEvent* event) {
+    // In a wide window the controls line up with the page's centred column.
+    const int beside = std::max(0, (width() - PageBody::maxColumnWidth) / 2);
+    layout_->setContentsMargins(4 + beside, 0, 8 + beside, 0);
+    QWidget::resizeEvent(event);
 }
 
 QString TitleBar::title() const {

@@ -10,7 +10,8 @@ class QLabel;
 namespace ui {
 
 // A screen's title bar: a bold title, an optional leading control and trailing actions,
-// on the application's title-bar colour.
+// on the application's title-bar colour. In a window wider than a page's column, the controls
+// line up with the column's edges.
 class TitleBar : public QWidget {
     Q_OBJECT
 
@@ -36,6 +37,10 @@ public:
     QWidget* standardBack() const { return standardBack_; }
 
     QString title() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
