@@ -1,5 +1,6 @@
 #include "shop_page.h"
 
+#include "acknowledgement.h"
 #include "animal_page.h"
 #include "data.h"
 #include "navigator.h"
@@ -13,6 +14,10 @@
 
 namespace {
 
+QString bandName(ShopItem item) {
+    return QString("band%1").arg(static_cast<int>(item));
+}
+
 QString labelOf(ShopItem item) {
     switch (item) {
     case ShopItem::topHat:
@@ -25,10 +30,24 @@ QString labelOf(ShopItem item) {
     return "Birthday Hat - Cost: 1000pts";
 }
 
+// "Top Hat bought for 150 coins, Patches is wearing it" or "Patches is wearing the Top Hat
+// again", on the band of the item.
+void acknowledgeWorn(ShopItem item, std::int64_t paid) {
+    const QString name = labelOf(item).section(" - ", 0, 0);
+    ui::Acknowledgement::acknowledge(
+        paid > 0 ? QString("%1 bought for %2 coins. Patches is wearing it.").arg(name).arg(paid)
+                 : QString("Patches is wearing the %1 again.").arg(name),
+        bandName(item));
+}
+
 } // namespace
 
 void ShopPage::build() {
     coins_ = std::to_string(Data::coins);
+}
+
+QString ShopPage::summary() const {
+    return "Coins: " + QString::fromStdString(coins_);
 }
 
 ui::PageContent ShopPage::render() {
@@ -52,11 +71,14 @@ ui::PageContent ShopPage::render() {
             new ui::Text(labelOf(item), {.bold = true, .alignment = Qt::AlignCenter}));
         auto* band = new ui::RippleBand(picturePathOf(item), QSize(160, 160), ui::Fit::cover,
                                         labelOf(item), body, [item] {
-                                            if (buyOrEquip(item))
-                                                ui::openFresh<ShopPage>();
+                                            const std::int64_t before = Data::coins;
+                                            if (!buyOrEquip(item))
+                                                return;
+                                            acknowledgeWorn(item, before - Data::coins);
+                                            ui::openFresh<ShopPage>();
                                         });
         // Named per item, so the fresh shop after a purchase gives the focus back to the band.
-        band->setObjectName(QString("band%1").arg(static_cast<int>(item)));
+        band->setObjectName(bandName(item));
         column->addWidget(band);
     }
     column->addStretch(1);

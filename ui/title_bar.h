@@ -37,6 +37,9 @@ public:
 
     QString title() const;
 
+    // The control in the leading place (a chevron or the standard back), or nullptr.
+    QWidget* leadingControl() const { return leading_; }
+
 private:
     QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
                                std::function<void()> onTap, QObject* context);
@@ -44,6 +47,7 @@ private:
     QHBoxLayout* layout_;
     QLabel* title_;
     QWidget* standardBack_ = nullptr;
+    QWidget* leading_ = nullptr;
     bool hasOwnLeading_ = false;
 };
 
