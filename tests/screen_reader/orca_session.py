@@ -7,6 +7,7 @@ that the ones the buses and Orca spawn on their own (speech-dispatcher, the regi
 and ended too. The session ends everything it started, also when a step fails.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -37,6 +38,11 @@ if orca.debug.debugFile is not None:
 
 class StepFailed(Exception):
     pass
+
+
+def _end_with_parent():
+    """Runs in each child before it starts: it is sent SIGTERM if this process dies first."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 class OrcaSession:
@@ -85,7 +91,8 @@ class OrcaSession:
     def _spawn(self, argv, extra_env=None, **kwargs):
         env = dict(self.env)
         env.update(extra_env or {})
-        process = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+        process = subprocess.Popen(argv, env=env, start_new_session=True,
+                                   preexec_fn=_end_with_parent, **kwargs)
         self.processes.append(process)
         return process
 
