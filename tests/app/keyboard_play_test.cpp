@@ -96,7 +96,7 @@ private slots:
         QVERIFY(key(Qt::Key_Space));
         QVERIFY(game.top<TaskPage>());
         const std::int64_t reward = taskManager().tasks[0]->getReward();
-        QVERIFY2(tabTo("Complete"), qPrintable(focusedName()));
+        QCOMPARE(focusedObject(), QString("complete0")); // a task screen opens on it
         QVERIFY(key(Qt::Key_Space));
         QCOMPARE(Data::coins, 1000 + reward);
         QVERIFY(game.top<TaskPage>());
@@ -199,30 +199,46 @@ private slots:
         QVERIFY(wholeOnScreen(QApplication::focusWidget()));
     }
 
-    // A move to a screen of another kind opens it with the focus on the page, not on a
-    // control that happens to share a name.
-    void anotherKindOfScreenStartsOnItsPage() {
+    // A move to a screen of another kind opens it on its first control, not on a control
+    // that happens to share a name with the one pressed.
+    void anotherKindOfScreenStartsOnItsFirstControl() {
         GameHarness game;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Tasks"));
         QVERIFY2(tabTo("Back"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Return));
         QVERIFY(game.top<AnimalPage>());
-        QCOMPARE(QApplication::focusWidget(), game.page());
+        QCOMPARE(focusedName(), QString("Tasks"));
     }
 
-    // The order Tab visits a screen's controls in, from the screen's first focus on.
+    // Escape does what the back arrow does on the screens that have their own arrow.
+    void escapeFollowsTheArrow_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"};
+        QTest::newRow("shop") << QStringList{"Login", "Shop"};
+    }
+
+    void escapeFollowsTheArrow() {
+        QFETCH(QStringList, path);
+        GameHarness game;
+        QCOMPARE(game.follow(path), QString());
+        const std::size_t depth = game.navigator().depth();
+        QVERIFY(key(Qt::Key_Escape));
+        QVERIFY(game.top<AnimalPage>());
+        QCOMPARE(game.navigator().depth(), depth + 1); // a fresh pet screen, nothing closed
+    }
+
+    // The order Tab visits a screen's controls in, from the control it opens on.
     void tabOrderFollowsTheScreen_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("login") << QStringList{}
                                << QStringList{"Email Address", "Password", "Don't have an account?",
                                               "Login"};
-        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Back", "FAQ", "Tasks", "Shop"};
+        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Tasks", "Shop", "Back", "FAQ"};
         QTest::newRow("shop") << QStringList{"Login", "Shop"}
-                              << QStringList{"Back", "Top Hat - Cost: 150pts",
-                                             "Shoes - Cost: 500pts",
-                                             "Birthday Hat - Cost: 1000pts"};
+                              << QStringList{"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
+                                             "Birthday Hat - Cost: 1000pts", "Back"};
     }
 
     void tabOrderFollowsTheScreen() {
@@ -230,8 +246,8 @@ private slots:
         QFETCH(QStringList, order);
         GameHarness game;
         QCOMPARE(game.follow(path), QString());
-        QStringList visited;
-        for (qsizetype i = 0; i < order.size(); ++i) {
+        QStringList visited{focusedName()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
             QVERIFY(key(Qt::Key_Tab));
             visited << focusedName();
         }
