@@ -2,6 +2,7 @@
 // focus, Space and Enter press, Escape and Alt+Left take the standard back. Every key goes
 // where a real key press goes, to the widget that has the focus.
 #include "TaskManager.h"
+#include "acknowledgement.h"
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
@@ -11,6 +12,7 @@
 #include "task_page.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -226,6 +228,67 @@ private slots:
         QVERIFY(key(Qt::Key_Escape));
         QVERIFY(game.top<AnimalPage>());
         QCOMPARE(game.navigator().depth(), depth + 1); // a fresh pet screen, nothing closed
+    }
+
+    // Every press that changes something is answered on the next screen, in the words a
+    // screen reader announces; a refused purchase is answered by nothing at all.
+    void pressesAreAcknowledged_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<qint64>("coins");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("heard"); // a regular expression; empty for no answer
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << qint64(0) << "Complete"
+                                  << "^\\+1\\d coins\\. New task: .+, 1\\d coins$";
+        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << qint64(0) << "Refresh"
+                                 << "^New task: .+, 1\\d coins$";
+        QTest::newRow("buy") << QStringList{"Login", "Shop"} << qint64(150)
+                             << "Top Hat - Cost: 150pts"
+                             << "^Top Hat bought for 150 coins\\. Patches is wearing it\\. "
+                                "Coins: 0$";
+        QTest::newRow("refused") << QStringList{"Login", "Shop"} << qint64(149)
+                                 << "Top Hat - Cost: 150pts"
+                                 << "";
+        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << "Tasks"
+                             << "";
+    }
+
+    void pressesAreAcknowledged() {
+        QFETCH(QStringList, path);
+        QFETCH(qint64, coins);
+        QFETCH(QString, press);
+        QFETCH(QString, heard);
+        GameHarness game;
+        Data::coins = coins;
+        QCOMPARE(game.follow(path), QString());
+        QWidget* before = game.page();
+        QVERIFY(game.press(press));
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        if (heard.isEmpty()) {
+            // No note; a task screen has no summary, a refused purchase opens nothing.
+            QVERIFY(!note || note->text().isEmpty());
+            if (press.startsWith("Top Hat"))
+                QCOMPARE(game.page(), before);
+            return;
+        }
+        QVERIFY(note);
+        QVERIFY2(QRegularExpression(heard).match(note->announced()).hasMatch(),
+                 qPrintable(note->announced()));
+        QVERIFY(note->announced().startsWith(note->text())); // seen and heard alike
+    }
+
+    // The pet screen is heard in full as it opens: mood, coins and happiness as a number.
+    void petScreenIsSummarised() {
+        GameHarness game;
+        Data::coins = 42;
+        QVERIFY(game.press("Login"));
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        QVERIFY(note);
+        QVERIFY(note->text().isEmpty()); // heard, not seen
+        QVERIFY2(QRegularExpression("^Patches\\. Patches is a sad fox.* Coins: 42\\. "
+                                    "Happiness: 30 out of 100\\.$")
+                     .match(note->announced())
+                     .hasMatch(),
+                 qPrintable(note->announced()));
     }
 
     // The order Tab visits a screen's controls in, from the control it opens on.
