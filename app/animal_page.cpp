@@ -11,6 +11,7 @@
 #include "navigator.h"
 #include "page_body.h"
 #include "questions_page.h"
+#include "shop_item.h"
 #include "shop_page.h"
 #include "task_page.h"
 #include "text.h"
@@ -21,7 +22,7 @@
 #include <QVBoxLayout>
 
 void AnimalPage::initState() {
-    timer_.start(decayPeriod, [] { data().updateHappy(); });
+    timer_.start(Data::decayPeriod, [] { data().updateHappy(); });
 }
 
 void AnimalPage::dispose() {
@@ -35,19 +36,6 @@ std::string AnimalPage::happinessBar(std::int64_t happiness) {
     return bar;
 }
 
-std::string AnimalPage::altText(const std::string& imagePath) {
-    std::string text = "Patches the fox";
-    for (const char* mood : {"sad", "neutral", "happy"})
-        if (imagePath.find(std::string("/") + mood + "-fox") != std::string::npos)
-            text += std::string(", ") + mood;
-    const std::pair<const char*, const char*> items[] = {
-        {"-tophat", "top hat"}, {"-shoes", "shoes"}, {"-birth-hat", "birthday hat"}};
-    for (const auto& [suffix, item] : items)
-        if (imagePath.find(suffix) != std::string::npos)
-            text += std::string(", wearing the ") + item;
-    return text;
-}
-
 void AnimalPage::build() {
     view_.coins = std::to_string(Data::coins);
     animalImage().refreshImage();
@@ -56,6 +44,7 @@ void AnimalPage::build() {
     view_.description = Data::description;
     view_.happiness = Data::happiness;
     view_.bar = happinessBar(Data::happiness);
+    view_.altText = AnimalImage::altText(moodOf(Data::happiness), wornItem());
 }
 
 QString AnimalPage::summary() const {
@@ -89,7 +78,7 @@ ui::PageContent AnimalPage::render() {
 
     // Smaller only in a window too narrow for it.
     auto* picture = new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
-                                          QString::fromStdString(altText(view_.imagePath)));
+                                          QString::fromStdString(view_.altText));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;

@@ -3,22 +3,20 @@
 #include "periodic_timer.h"
 #include "screen.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
 // The pet (home) screen. Each instance runs its own decay timer from creation to disposal:
-// every period, one decay step of happiness and nothing else (no redraw).
+// every Data::decayPeriod, one decay step of happiness and nothing else (no redraw).
 class AnimalPage : public ui::Screen {
 public:
-    static constexpr std::chrono::microseconds decayPeriod{300'000'000};
-
     // What the last build read from the game state.
     struct View {
         std::string coins;       // decimal digits
         std::string imagePath;   // as refreshImage left it
         std::string description; // as petDescription left it
         std::string bar;         // one "|" per started 5 points of happiness
+        std::string altText;     // what the picture shows, for screen readers
         std::int64_t happiness = 0;
     };
 
@@ -31,12 +29,9 @@ public:
     void dispose() override;
 
     const View& view() const { return view_; }
-    bool timerActive() const { return timer_.isActive(); }
 
     // "|" for each started 5 points: none at 0 or below, 1 for 1..5, 20 for 96..100.
     static std::string happinessBar(std::int64_t happiness);
-    // "Patches the fox, <mood>[, wearing the <item>]" for a pet picture path.
-    static std::string altText(const std::string& imagePath);
 
 private:
     ui::PeriodicTimer timer_;

@@ -18,22 +18,10 @@ QString bandName(ShopItem item) {
     return QString("band%1").arg(static_cast<int>(item));
 }
 
-QString labelOf(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return "Top Hat - Cost: 150pts";
-    case ShopItem::shoes:
-        return "Shoes - Cost: 500pts";
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return "Birthday Hat - Cost: 1000pts";
-}
-
-// "Top Hat bought for 150 coins, Patches is wearing it" or "Patches is wearing the Top Hat
-// again", on the band of the item.
+// "Top Hat bought for 150 coins. Patches is wearing it." or "Patches is wearing the Top Hat
+// again.", on the band of the item.
 void acknowledgeWorn(ShopItem item, std::int64_t paid) {
-    const QString name = labelOf(item).section(" - ", 0, 0);
+    const QString name = QString::fromStdString(shopLabelOf(item)).section(" - ", 0, 0);
     ui::Acknowledgement::acknowledge(
         paid > 0 ? QString("%1 bought for %2 coins. Patches is wearing it.").arg(name).arg(paid)
                  : QString("Patches is wearing the %1 again.").arg(name),
@@ -66,11 +54,12 @@ ui::PageContent ShopPage::render() {
     column->addWidget(new ui::Text(
         "Only one item can be equipped to pet at a time",
         {.pixels = 10, .bold = true, .underline = true, .alignment = Qt::AlignCenter}));
-    for (ShopItem item : allShopItems) {
-        column->addWidget(
-            new ui::Text(labelOf(item), {.bold = true, .alignment = Qt::AlignCenter}));
-        auto* band = new ui::RippleBand(picturePathOf(item), QSize(160, 160), ui::Fit::cover,
-                                        labelOf(item), body, [item] {
+    for (const Costume& costume : costumes) {
+        const ShopItem item = costume.item;
+        const QString label = QString::fromStdString(shopLabelOf(item));
+        column->addWidget(new ui::Text(label, {.bold = true, .alignment = Qt::AlignCenter}));
+        auto* band = new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label,
+                                        body, [item] {
                                             const std::int64_t before = Data::coins;
                                             if (!buyOrEquip(item))
                                                 return;

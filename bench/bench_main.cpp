@@ -323,7 +323,7 @@ TimerCost timers(std::size_t alive) {
     auto& scheduler = ui::TimerScheduler::instance();
     ui::TimerScheduler::Clock::time_point now{};
     scheduler.setClock([&now] { return now; });
-    const microseconds period(300'000'000);
+    const microseconds period = Data::decayPeriod;
     long ticks = 0;
     std::vector<ui::TimerScheduler::Id> ids;
     const microseconds spacing = period / long(alive);

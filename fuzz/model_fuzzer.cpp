@@ -262,10 +262,10 @@ private:
     void shop() {
         op_ = "buyOrEquip";
         const auto index = in_.ConsumeIntegralInRange<std::size_t>(0, 2);
-        const ShopItem item = allShopItems[index];
+        const ShopItem item = costumes[index].item;
         const Snapshot before = Snapshot::take();
         const bool owned = before.owned[index];
-        const bool affordable = before.coins >= priceOf(item);
+        const bool affordable = before.coins >= costumeOf(item).price;
         const bool result = buyOrEquip(item);
         check(result == (owned || affordable), "wrong result");
         if (!result) {
@@ -273,7 +273,7 @@ private:
             return;
         }
         shopped_ = true;
-        check(Data::coins == (owned ? before.coins : before.coins - priceOf(item)),
+        check(Data::coins == (owned ? before.coins : before.coins - costumeOf(item).price),
               "wrong coins after the shop");
         const Snapshot after = Snapshot::take();
         for (std::size_t k = 0; k < 3; ++k) {

@@ -1,6 +1,6 @@
 #include "button.h"
 
-#include <QKeyEvent>
+#include "key_press.h"
 
 namespace ui {
 
@@ -29,12 +29,8 @@ void Button::setBold(bool bold) {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!pressOnKey(this, event))
+        QPushButton::keyPressEvent(event);
 }
 
 } // namespace ui

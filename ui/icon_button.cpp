@@ -1,6 +1,6 @@
 #include "icon_button.h"
 
-#include <QKeyEvent>
+#include "key_press.h"
 
 namespace ui {
 
@@ -21,12 +21,8 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
 }
 
 void IconButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
+    if (!pressOnKey(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 } // namespace ui

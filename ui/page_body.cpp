@@ -43,7 +43,7 @@ PageBody::PageBody(QWidget* content, Overflow overflow, QWidget* parent) : QScro
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && widget() && widget()->isAncestorOf(now))
-            bringIntoView(now);
+            ensureWidgetVisible(now, 0, focusMargin);
     });
 }
 
@@ -58,10 +58,6 @@ bool PageBody::event(QEvent* event) {
         (type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest))
         setVerticalScrollBarPolicy(verticalScrollBarPolicy());
     return handled;
-}
-
-void PageBody::bringIntoView(QWidget* child) {
-    ensureWidgetVisible(child, 0, focusMargin);
 }
 
 } // namespace ui

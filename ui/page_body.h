@@ -25,9 +25,6 @@ public:
 
     PageBody(QWidget* content, Overflow overflow, QWidget* parent = nullptr);
 
-    // Scrolls child into view, with focusMargin above and below where there is room.
-    void bringIntoView(QWidget* child);
-
 protected:
     bool event(QEvent* event) override;
 };

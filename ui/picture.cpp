@@ -1,30 +1,18 @@
 #include "picture.h"
 
-#include <QAccessibleWidget>
+#include "accessible_role.h"
+
 #include <QPainter>
 
-#include <mutex>
-
 namespace ui {
-
-namespace {
-
-// Screen readers present a picture as a graphic, named by its alt text.
-QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
-    if (auto* picture = dynamic_cast<Picture*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
 
 Picture::Picture(const QString& path, QSize size, Fit fit, const QString& altText, QWidget* parent)
     : QWidget(parent), path_(path), size_(size), fit_(fit) {
     setFixedSize(size);
+    // Screen readers present a picture as a graphic, named by its alt text.
+    setAccessibleRole(this, QAccessible::Graphic);
     setAccessibleName(altText);
     setAttribute(Qt::WA_TranslucentBackground);
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(pictureAccessible); });
 }
 
 void Picture::paintEvent(QPaintEvent*) {

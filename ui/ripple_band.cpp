@@ -1,11 +1,10 @@
 #include "ripple_band.h"
 
+#include "key_press.h"
 #include "theme.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -57,15 +56,9 @@ void RippleBand::mousePressEvent(QMouseEvent* event) {
 }
 
 void RippleBand::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (!event->isAutoRepeat()) {
-            startRipple(QPointF(width() / 2.0, height() / 2.0));
-            click();
-        }
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    const auto rippleFromCentre = [this] { startRipple(QPointF(width() / 2.0, height() / 2.0)); };
+    if (!pressOnKey(this, event, true, rippleFromCentre))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void RippleBand::paintEvent(QPaintEvent*) {

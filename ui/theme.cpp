@@ -120,10 +120,6 @@ void Theme::apply(const ThemeSettings& settings) {
     app->setStyleSheet(styleRules(settings) + textFieldRules(settings));
 }
 
-const ThemeSettings& Theme::settings() {
-    return active();
-}
-
 QColor Theme::onTitleBar() {
     return QColor(0x2B2118);
 }

@@ -29,7 +29,6 @@ public:
     // Sets the application font, palette and style rules. Call after QApplication exists.
     static void apply(const ThemeSettings& settings);
 
-    static const ThemeSettings& settings();
     // Text and icons on the title bar.
     static QColor onTitleBar();
     // Foreground of text buttons and links: a swatch shade dark enough to read on white.

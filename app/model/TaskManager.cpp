@@ -28,6 +28,10 @@ std::unique_ptr<TaskManager>& globalBoard() {
 
 } // namespace
 
+// The fixed build sequence: five runs of addTask, then five of removeDuplicates. Only the
+// first addTask finds placeholders; the other nine runs change nothing. They stay on purpose,
+// since every run draws nothing and the sequence is part of how a board is made: do not
+// "simplify" it to one call.
 TaskManager::TaskManager() {
     const auto placeholder = std::make_shared<const Task>(-1, 0, "");
     tasks.fill(placeholder);

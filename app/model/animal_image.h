@@ -1,21 +1,34 @@
 #pragma once
 
-#include <array>
+#include "mood.h"
+#include "shop_item.h"
 
-// The two rules that derive the pet's picture and mood text from the game state.
-// Mood bands: sad h <= 33 (negatives included), neutral 34..66, happy 67..100.
-// A happiness above 100 matches no band and leaves both derived fields unchanged.
+#include <array>
+#include <optional>
+#include <string>
+
+// The two rules that derive the pet's picture and mood text from the game state (see mood.h
+// for the bands). A happiness above 100 matches no band and leaves both derived fields
+// unchanged.
 class AnimalImage {
 public:
     // Sets Data::imagePath from happiness and the worn item. With several worn flags set,
-    // the top hat wins over the shoes, and the shoes over the birthday hat.
+    // the first worn item of the costume table wins (top hat, then shoes, then birthday hat).
     void refreshImage();
 
     // Sets Data::description from happiness; the worn item plays no part.
     void petDescription();
 
-    // The three texts petDescription() chooses from: sad, neutral, happy.
-    static const std::array<const char*, 3>& descriptions();
+    // The text petDescription() chooses for a mood.
+    static const char* descriptionOf(Mood mood);
+
+    // The three texts petDescription() chooses from, sad to happy.
+    static std::array<const char*, 3> descriptions();
+
+    // Words for screen readers that say what the pet picture for this mood and item shows:
+    // "Patches the fox, sad" or "Patches the fox, happy, wearing the top hat"; without a mood
+    // (happiness above 100) only "Patches the fox[, wearing the ...]".
+    static std::string altText(std::optional<Mood> mood, std::optional<ShopItem> worn);
 };
 
 // The single AnimalImage object, created on first use.

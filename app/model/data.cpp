@@ -2,6 +2,18 @@
 
 #include <cstdint>
 
+Data::ItemFlags Data::flagsOf(ShopItem item) {
+    switch (item) {
+    case ShopItem::topHat:
+        return {topHatPurchased, topHatEquipped};
+    case ShopItem::shoes:
+        return {shoesPurchased, shoesEquipped};
+    case ShopItem::birthdayHat:
+        break;
+    }
+    return {birthdayHatPurchased, birthdayHatEquipped};
+}
+
 void Data::setHappiness(std::int64_t value) {
     happiness = value < 100 ? value : 100;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shop_item.h"
+
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +23,16 @@ public:
     static inline bool topHatPurchased = false;
     static inline bool shoesPurchased = false;
     static inline bool birthdayHatPurchased = false;
+
+    // An item's two flags, for reading and writing.
+    struct ItemFlags {
+        bool& purchased;
+        bool& equipped;
+    };
+    static ItemFlags flagsOf(ShopItem item);
+
+    // How often each open pet screen runs updateHappy: every five minutes.
+    static constexpr std::chrono::microseconds decayPeriod{300'000'000};
 
     // Stores value, or 100 when value is 100 or more. Negative values are stored as they are.
     void setHappiness(std::int64_t value);

@@ -2,64 +2,45 @@
 
 #include "data.h"
 
-namespace {
+#include <stdexcept>
 
-struct Flags {
-    bool& purchased;
-    bool& equipped;
-};
-
-Flags flagsOf(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return {Data::topHatPurchased, Data::topHatEquipped};
-    case ShopItem::shoes:
-        return {Data::shoesPurchased, Data::shoesEquipped};
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return {Data::birthdayHatPurchased, Data::birthdayHatEquipped};
+const Costume& costumeOf(ShopItem item) {
+    for (const Costume& costume : costumes)
+        if (costume.item == item)
+            return costume;
+    throw std::out_of_range("no costume row for this item");
 }
 
+std::string shopLabelOf(ShopItem item) {
+    const Costume& costume = costumeOf(item);
+    return std::string(costume.name) + " - Cost: " + std::to_string(costume.price) + "pts";
+}
+
+std::optional<ShopItem> wornItem() {
+    for (const Costume& costume : costumes)
+        if (Data::flagsOf(costume.item).equipped)
+            return costume.item;
+    return std::nullopt;
+}
+
+namespace {
+
 void wearOnly(ShopItem item) {
-    for (ShopItem other : allShopItems)
-        flagsOf(other).equipped = other == item;
+    for (const Costume& other : costumes)
+        Data::flagsOf(other.item).equipped = other.item == item;
 }
 
 } // namespace
 
-std::int64_t priceOf(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return 150;
-    case ShopItem::shoes:
-        return 500;
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return 1000;
-}
-
-const char* picturePathOf(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return "assets/Items/tophat.png";
-    case ShopItem::shoes:
-        return "assets/Items/Shoes.png";
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return "assets/Items/birthday-hat.png";
-}
-
 bool buyOrEquip(ShopItem item) {
-    Flags flags = flagsOf(item);
+    Data::ItemFlags flags = Data::flagsOf(item);
     if (flags.purchased) {
         wearOnly(item);
         return true;
     }
-    if (Data::coins >= priceOf(item)) {
-        Data::coins -= priceOf(item);
+    const std::int64_t price = costumeOf(item).price;
+    if (Data::coins >= price) {
+        Data::coins -= price;
         wearOnly(item);
         flags.purchased = true;
         return true;

@@ -108,9 +108,9 @@ private slots:
         // The standard back control closes the top pet screen and stops only its timer.
         QVERIFY(game.press("Back"));
         QCOMPARE(scheduler.size(), 1u);
-        clock.advance(AnimalPage::decayPeriod);
+        clock.advance(Data::decayPeriod);
         QCOMPARE(Data::happiness, 24);
-        clock.advance(AnimalPage::decayPeriod * 10);
+        clock.advance(Data::decayPeriod * 10);
         QCOMPARE(Data::happiness, 4);
     }
 
@@ -119,7 +119,7 @@ private slots:
         GameHarness game;
         QVERIFY(game.press("Login"));
         const QStringList before = labelTexts(game.page());
-        clock.advance(AnimalPage::decayPeriod * 3);
+        clock.advance(Data::decayPeriod * 3);
         QCOMPARE(Data::happiness, 24);
         QCOMPARE(labelTexts(game.page()), before);
         QVERIFY(game.press("Tasks"));
@@ -445,20 +445,36 @@ private slots:
     }
 
     void altTextFollowsThePicture_data() {
+        QTest::addColumn<int>("happiness");
+        QTest::addColumn<int>("worn"); // index into the costume table, or -1 for none
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("alt");
-        QTest::newRow("sad") << "assets/fox-images/sad-fox.png"
+        QTest::newRow("sad") << 30 << -1 << "assets/fox-images/sad-fox.png"
                              << "Patches the fox, sad";
-        QTest::newRow("neutral hat") << "assets/fox-images/neutral-fox-tophat.png"
+        QTest::newRow("neutral hat") << 50 << 0 << "assets/fox-images/neutral-fox-tophat.png"
                                      << "Patches the fox, neutral, wearing the top hat";
-        QTest::newRow("happy birthday") << "assets/fox-images/happy-fox-birth-hat.png"
+        QTest::newRow("happy shoes") << 80 << 1 << "assets/fox-images/happy-fox-shoes.png"
+                                     << "Patches the fox, happy, wearing the shoes";
+        QTest::newRow("happy birthday") << 100 << 2 << "assets/fox-images/happy-fox-birth-hat.png"
                                         << "Patches the fox, happy, wearing the birthday hat";
     }
 
+    // The picture's words for screen readers say what the chosen picture shows.
     void altTextFollowsThePicture() {
+        QFETCH(int, happiness);
+        QFETCH(int, worn);
         QFETCH(QString, path);
         QFETCH(QString, alt);
-        QCOMPARE(QString::fromStdString(AnimalPage::altText(path.toStdString())), alt);
+        GameHarness game;
+        Data::happiness = happiness;
+        if (worn >= 0)
+            Data::flagsOf(costumes[std::size_t(worn)].item).equipped = true;
+        QVERIFY(game.press("Login"));
+        QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath), path);
+        QStringList names;
+        for (QWidget* w : game.page()->findChildren<QWidget*>())
+            names << w->accessibleName();
+        QVERIFY2(names.contains(alt), qPrintable(names.join(" | ")));
     }
 
     void faqShowsItsFixedTexts() {

@@ -112,10 +112,15 @@ TEST_F(GameStateTest, DecayStepLowersByTwoPastZero) {
     }
 }
 
-TEST_F(GameStateTest, GlobalsAreSingletons) {
-    EXPECT_EQ(&data(), &data());
-    EXPECT_EQ(&animalImage(), &animalImage());
-    EXPECT_EQ(&taskManager(), &taskManager());
+// The board comes into being at its first use and is then the one every caller changes.
+TEST_F(GameStateTest, BoardIsBuiltOnFirstUseAndShared) {
+    ASSERT_FALSE(taskManagerExists());
+    TaskManager& first = taskManager();
+    EXPECT_TRUE(taskManagerExists());
+    const auto before = first.tasks[2];
+    taskManager().completeTask(2);
+    EXPECT_NE(first.tasks[2], before) << "a change through a later use shows on the first";
+    EXPECT_EQ(Data::coins, before->reward);
 }
 
 } // namespace

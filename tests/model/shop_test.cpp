@@ -87,13 +87,37 @@ TEST_F(GameStateTest, BuyThenSwitchThenRewearForFree) {
     EXPECT_EQ(flags(), (Flags{true, false, true, false, false, true}));
 }
 
-TEST(ShopCatalogue, PricesAndPictures) {
-    EXPECT_EQ(priceOf(ShopItem::topHat), 150);
-    EXPECT_EQ(priceOf(ShopItem::shoes), 500);
-    EXPECT_EQ(priceOf(ShopItem::birthdayHat), 1000);
-    EXPECT_STREQ(picturePathOf(ShopItem::topHat), "assets/Items/tophat.png");
-    EXPECT_STREQ(picturePathOf(ShopItem::shoes), "assets/Items/Shoes.png");
-    EXPECT_STREQ(picturePathOf(ShopItem::birthdayHat), "assets/Items/birthday-hat.png");
+TEST(ShopCatalogue, ShopOrderLabelsPricesAndPictures) {
+    struct Row {
+        ShopItem item;
+        const char* label;
+        std::int64_t price;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {ShopItem::topHat, "Top Hat - Cost: 150pts", 150, "assets/Items/tophat.png"},
+        {ShopItem::shoes, "Shoes - Cost: 500pts", 500, "assets/Items/Shoes.png"},
+        {ShopItem::birthdayHat, "Birthday Hat - Cost: 1000pts", 1000,
+         "assets/Items/birthday-hat.png"},
+    };
+    ASSERT_EQ(costumes.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].label);
+        EXPECT_EQ(costumes[i].item, rows[i].item) << "shop order";
+        EXPECT_EQ(shopLabelOf(rows[i].item), rows[i].label);
+        EXPECT_EQ(costumeOf(rows[i].item).price, rows[i].price);
+        EXPECT_STREQ(costumeOf(rows[i].item).shopPicture, rows[i].picture);
+    }
+}
+
+TEST_F(GameStateTest, WornItemFollowsTheTableOrder) {
+    EXPECT_EQ(wornItem(), std::nullopt);
+    Data::birthdayHatEquipped = true;
+    EXPECT_EQ(wornItem(), ShopItem::birthdayHat);
+    Data::shoesEquipped = true;
+    EXPECT_EQ(wornItem(), ShopItem::shoes);
+    Data::topHatEquipped = true;
+    EXPECT_EQ(wornItem(), ShopItem::topHat);
 }
 
 } // namespace

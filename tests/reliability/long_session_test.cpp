@@ -20,7 +20,7 @@ namespace {
 
 constexpr int screens = 50;
 constexpr std::chrono::seconds day{24 * 60 * 60};
-constexpr std::chrono::microseconds period = AnimalPage::decayPeriod;
+constexpr std::chrono::microseconds period = Data::decayPeriod;
 
 // Opens the fifty pet screens, screen i at start + i * 7 s, so no two share a phase. Returns
 // when each one's timer started.

@@ -155,8 +155,8 @@ SoakRun::Expect SoakRun::press() {
     for (std::size_t k = 0; !known && k < bandNames.size(); ++k) {
         if (name != bandNames[k])
             continue;
-        const ShopItem item = allShopItems[k];
-        const bool succeeds = owned(item) || Data::coins >= priceOf(item);
+        const ShopItem item = costumes[k].item;
+        const bool succeeds = owned(item) || Data::coins >= costumeOf(item).price;
         totals_.refusedPurchases += succeeds ? 0 : 1;
         expect = {succeeds ? 1 : 0, succeeds ? "shop" : nullptr};
         known = true;
@@ -247,7 +247,7 @@ void SoakRun::paste(QLineEdit* edit, const QByteArray& bytes) {
 }
 
 void SoakRun::moveClock() {
-    const std::chrono::microseconds period = AnimalPage::decayPeriod;
+    const std::chrono::microseconds period = Data::decayPeriod;
     // From a second to three periods, so some steps land exactly on a tick.
     const auto by = std::chrono::seconds(below(3) == 0 ? 300 : 1 + below(900));
     std::int64_t ticks = 0;

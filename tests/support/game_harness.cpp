@@ -12,6 +12,7 @@
 #include "task_page.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <fstream>
@@ -20,6 +21,8 @@
 extern "C" int fernquill_entry();
 
 GameHarness::GameHarness(QSize size) {
+    // A picture that cannot be drawn fails the test that shows it.
+    QTest::failOnWarning(QRegularExpression("^Cannot load picture "));
     Data::reset();
     resetTaskManager();
     RandomSource::seed(1234);

@@ -9,7 +9,8 @@
 #include <memory>
 
 // The game running in a window of its own, as the host would run it, with the state of the
-// model back at its launch values.
+// model back at its launch values. Made inside a test function: a picture that cannot be
+// loaded while the test runs fails it.
 class GameHarness {
 public:
     explicit GameHarness(QSize size = QSize(480, 672));
