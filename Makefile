@@ -56,8 +56,10 @@ build-sanitized: deps
 	cmake -S . -B $(SAN_BUILD) -DFERNQUILL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
+# The screen-reader test (label screen_reader) runs in the plain build only: it plays through the
+# same code, and a screen reader adds nothing to the sanitizers' checks.
 test-sanitized: build-sanitized
-	$(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -LE screen_reader
 
 build-fuzzer: deps
 	CC=clang-14 CXX=clang++-14 cmake -S fuzz -B $(FUZZ_BUILD) -DFUZZ_SECONDS=$(CI_FUZZ_SECONDS)

@@ -47,6 +47,12 @@ void AnimalPage::build() {
     view_.altText = AnimalImage::altText(moodOf(Data::happiness), wornItem());
 }
 
+QString AnimalPage::summary() const {
+    return "Patches. " + QString::fromStdString(view_.description) +
+           " Coins: " + QString::fromStdString(view_.coins) +
+           ". Happiness: " + QString::number(view_.happiness) + " out of 100.";
+}
+
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
     bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ",

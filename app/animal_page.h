@@ -21,6 +21,8 @@ public:
     };
 
     QString name() const override { return "Patches"; }
+    // "Patches. <description> Coins: <n>. Happiness: <h> out of 100."
+    QString summary() const override;
     void initState() override;
     void build() override;
     ui::PageContent render() override;

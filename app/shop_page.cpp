@@ -1,5 +1,6 @@
 #include "shop_page.h"
 
+#include "acknowledgement.h"
 #include "animal_page.h"
 #include "data.h"
 #include "navigator.h"
@@ -11,8 +12,30 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+QString bandName(ShopItem item) {
+    return QString("band%1").arg(static_cast<int>(item));
+}
+
+// "Top Hat bought for 150 coins. Patches is wearing it." or "Patches is wearing the Top Hat
+// again.", on the band of the item.
+void acknowledgeWorn(ShopItem item, std::int64_t paid) {
+    const QString name = QString::fromStdString(shopLabelOf(item)).section(" - ", 0, 0);
+    ui::Acknowledgement::acknowledge(
+        paid > 0 ? QString("%1 bought for %2 coins. Patches is wearing it.").arg(name).arg(paid)
+                 : QString("Patches is wearing the %1 again.").arg(name),
+        bandName(item));
+}
+
+} // namespace
+
 void ShopPage::build() {
     coins_ = std::to_string(Data::coins);
+}
+
+QString ShopPage::summary() const {
+    return "Coins: " + QString::fromStdString(coins_);
 }
 
 ui::PageContent ShopPage::render() {
@@ -37,11 +60,14 @@ ui::PageContent ShopPage::render() {
         column->addWidget(new ui::Text(label, {.bold = true, .alignment = Qt::AlignCenter}));
         auto* band = new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label,
                                         body, [item] {
-                                            if (buyOrEquip(item))
-                                                ui::openFresh<ShopPage>();
+                                            const std::int64_t before = Data::coins;
+                                            if (!buyOrEquip(item))
+                                                return;
+                                            acknowledgeWorn(item, before - Data::coins);
+                                            ui::openFresh<ShopPage>();
                                         });
         // Named per item, so the fresh shop after a purchase gives the focus back to the band.
-        band->setObjectName(QString("band%1").arg(static_cast<int>(item)));
+        band->setObjectName(bandName(item));
         column->addWidget(band);
     }
     column->addStretch(1);

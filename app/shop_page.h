@@ -9,6 +9,7 @@
 class ShopPage : public ui::Screen {
 public:
     QString name() const override { return "Shop"; }
+    QString summary() const override;
     void build() override;
     ui::PageContent render() override;
 

@@ -1,6 +1,7 @@
 #include "task_page.h"
 
 #include "TaskManager.h"
+#include "acknowledgement.h"
 #include "animal_page.h"
 #include "button.h"
 #include "card.h"
@@ -12,6 +13,16 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+// What a press tells the player about the task now in slot: "<task>, <reward> coins".
+QString newTask(std::int64_t slot) {
+    const Task& task = *taskManager().tasks[slot];
+    return QString::fromStdString(task.name) + ", " + QString::number(task.reward) + " coins";
+}
+
+} // namespace
 
 void TaskPage::build() {
     const TaskManager& board = taskManager();
@@ -39,11 +50,17 @@ ui::PageContent TaskPage::render() {
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
         auto* complete = new ui::Button(ui::Button::Kind::raised, "Complete", card, [k] {
+            const std::int64_t reward = taskManager().tasks[k]->reward;
             taskManager().completeTask(k);
+            ui::Acknowledgement::acknowledge(
+                QString("+%1 coins. New task: %2").arg(reward).arg(newTask(k)),
+                "card" + QString::number(k));
             ui::openFresh<TaskPage>();
         });
         auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {
             taskManager().refreshTask(k);
+            ui::Acknowledgement::acknowledge("New task: " + newTask(k),
+                                             "card" + QString::number(k));
             ui::openFresh<TaskPage>();
         });
         complete->setGlyph(&ui::Icons::check);
@@ -52,6 +69,7 @@ ui::PageContent TaskPage::render() {
         // button of the same card.
         const QString number = QString::number(slot);
         const QString summary = QString::fromStdString(summaries_[slot]);
+        card->setObjectName("card" + number);
         complete->setObjectName("complete" + number);
         refresh->setObjectName("refresh" + number);
         complete->setAccessibleDescription(summary);

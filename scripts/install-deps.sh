@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
+    orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev llvm-14
 )

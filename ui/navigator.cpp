@@ -1,10 +1,11 @@
 #include "navigator.h"
 
-#include "page_surface.h"
-
+#include "acknowledgement.h"
 #include "clip.h"
+#include "page_surface.h"
 #include "title_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeySequence>
@@ -34,10 +35,16 @@ Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent) : QWidget(pa
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
+        // What the back control in the title bar does: the standard back, or the screen's own
+        // leading control.
         connect(shortcut, &QShortcut::activated, this, [this] {
-            if (auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr;
-                bar && bar->standardBack())
+            auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr;
+            if (!bar)
+                return;
+            if (bar->standardBack())
                 back();
+            else if (auto* own = qobject_cast<QAbstractButton*>(bar->leadingControl()))
+                own->click();
         });
     }
     root->initState();
@@ -114,12 +121,10 @@ void Navigator::show(bool forward, const QString& focusName) {
     QWidget* old = page_;
     page_ = makePage(*entries_.back(), entries_.size() > 1);
     page_->show();
-    QWidget* focus = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
-    if (focus && focus->isVisibleTo(page_) && focus->isEnabled() &&
-        (focus->focusPolicy() & Qt::TabFocus))
-        focus->setFocus(Qt::OtherFocusReason);
-    else
-        page_->setFocus(Qt::OtherFocusReason);
+    focusFirst(focusName);
+    if (QWidget* frame = window(); frame != this)
+        frame->setAccessibleName(entries_.back()->name() + " - " + frame->windowTitle());
+    Acknowledgement::showPending(page_, entries_.back()->summary());
     if (!old) {
         leavingScreen_.reset();
         return;
@@ -155,6 +160,35 @@ void Navigator::show(bool forward, const QString& focusName) {
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void Navigator::focusFirst(const QString& focusName) {
+    const auto takes = [this](const QWidget* w) {
+        return w && w->isVisibleTo(page_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (QWidget* named = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
+        takes(named)) {
+        named->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The first control of the body, in Tab order; the title bar's only when the body has none.
+    const TitleBar* bar = page_->findChild<TitleBar*>();
+    QWidget* first = nullptr;
+    for (QWidget* w = page_->nextInFocusChain(); w != page_; w = w->nextInFocusChain()) {
+        if (!page_->isAncestorOf(w) || !takes(w))
+            continue;
+        if (bar && bar->isAncestorOf(w)) {
+            if (!first)
+                first = w;
+            continue;
+        }
+        first = w;
+        break;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        page_->setFocus(Qt::OtherFocusReason);
+}
+
 void Navigator::finishTransition() {
     if (transition_) {
         QVariantAnimation* animation = transition_;
@@ -177,9 +211,9 @@ void Navigator::finishTransition() {
 void Navigator::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A navigator moved into its window after its first page opened lost that page's focus
-    // on the way; without it the window would give the focus to its first control instead.
+    // on the way; without it the window would give the focus to some other control.
     if (page_ && !page_->isAncestorOf(window()->focusWidget()))
-        page_->setFocus(Qt::OtherFocusReason);
+        focusFirst({});
 }
 
 void Navigator::resizeEvent(QResizeEvent* event) {

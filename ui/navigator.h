@@ -15,9 +15,14 @@ namespace ui {
 // The navigation stack of full-window pages. Only the top page has widgets; a covered
 // screen keeps its state and last-build values and leaves the widget tree, so a move costs
 // the same at any depth. The stack starts with the root screen and never becomes empty.
-// A page opens with the keyboard focus on itself, so a screen reader announces it by its
-// screen's name, or on the control named like the focused one of the page it replaces, when
-// that page showed a screen of the same kind (see Screen).
+// A page opens with the keyboard focus on its body's first control (the title bar's first when
+// the body has none), or on the control named like the focused one of the page it replaces,
+// when that page showed a screen of the same kind (see Screen). The page is named after its
+// screen, the screen's summary is announced as it opens, and the window's accessible name says
+// which screen shows ("Tasks - Fernquill"), so a screen reader's title command answers where the
+// player is. Escape and Alt+Left do what the title bar's back control does, the standard back
+// or the screen's own leading control. A note left with Acknowledgement::acknowledge() shows
+// on the next page opened.
 class Navigator : public QWidget {
 public:
     // The smallest the navigator lets its window make it: every page's controls stay
@@ -56,6 +61,8 @@ private:
     // focusName: the object name of the control to take the focus; empty for the page.
     void show(bool forward, const QString& focusName = {});
     QWidget* makePage(Screen& screen, bool canGoBack);
+    // Gives the focus to the new page's control named focusName, or else to its first control.
+    void focusFirst(const QString& focusName);
     void finishTransition();
 
     std::vector<std::unique_ptr<Screen>> entries_;

@@ -32,6 +32,10 @@ public:
     // for a screen class; it need not be the visible title.
     virtual QString name() const = 0;
 
+    // What a screen reader says about the screen as it opens, after its name (the page's
+    // accessible description), from the last build; empty for nothing.
+    virtual QString summary() const { return {}; }
+
     virtual void initState() {}
     virtual void build() = 0;
     virtual PageContent render() = 0;

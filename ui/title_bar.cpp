@@ -72,6 +72,7 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
     // The leading control replaces the spacing before the title.
     delete layout_->takeAt(0);
     layout_->insertWidget(0, button);
+    leading_ = button;
     return button;
 }
 

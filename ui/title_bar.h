@@ -38,6 +38,9 @@ public:
 
     QString title() const;
 
+    // The control in the leading place (a chevron or the standard back), or nullptr.
+    QWidget* leadingControl() const { return leading_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +52,7 @@ private:
     QHBoxLayout* layout_;
     QLabel* title_;
     QWidget* standardBack_ = nullptr;
+    QWidget* leading_ = nullptr;
     bool hasOwnLeading_ = false;
 };
 

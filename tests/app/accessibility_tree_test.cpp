@@ -134,33 +134,44 @@ private slots:
                      qPrintable(name + " not among: " + tree.names.join(", ")));
     }
 
-    // The page has the focus when its screen opens, and its name says which screen it is;
-    // the visible title stays the game's.
+    // A screen opens with the focus on its first control, in a page whose name says which
+    // screen it is; the window's accessible name says it too (a screen reader's title
+    // command), while the visible title stays the game's.
     void pageNamesItsScreen_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("login") << QStringList{} << "Login";
-        QTest::newRow("sign-up") << QStringList{"Don't have an account?"} << "Sign up";
-        QTest::newRow("pet") << QStringList{"Login"} << "Patches";
-        QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks";
-        QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop";
-        QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ";
+        QTest::addColumn<QString>("first");
+        QTest::newRow("login") << QStringList{} << "Login"
+                               << "Email Address";
+        QTest::newRow("sign-up") << QStringList{"Don't have an account?"} << "Sign up"
+                                 << "Name";
+        QTest::newRow("pet") << QStringList{"Login"} << "Patches"
+                             << "Tasks";
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks"
+                               << "Complete";
+        QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop"
+                              << "Top Hat - Cost: 150pts";
+        QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ"
+                             << "Back";
     }
 
     void pageNamesItsScreen() {
         QFETCH(QStringList, path);
         QFETCH(QString, name);
+        QFETCH(QString, first);
         GameHarness game;
         QCOMPARE(game.follow(path), QString());
-        QCOMPARE(QApplication::focusWidget(), game.page());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && game.page()->isAncestorOf(focused));
+        QCOMPARE(focused->accessibleName(), first);
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(game.page());
         QVERIFY(page);
         QCOMPARE(page->text(QAccessible::Name), name);
-        QVERIFY(page->state().focused);
+        QCOMPARE(game.window().accessibleName(), name + " - " + game.window().windowTitle());
     }
 
-    // The host makes the engine's view before the window it goes into; the first page still
-    // has the focus when that window opens, rather than the window's first control.
+    // The host makes the engine's view before the window it goes into; the first page's first
+    // control still has the focus when that window opens.
     void firstPageHasTheFocusInAWindowMadeLater() {
         auto* view = new QWidget;
         ui::Engine engine(view);
@@ -171,7 +182,9 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), engine.navigator()->topPage());
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(engine.navigator()->topPage()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Email Address"));
         QCOMPARE(engine.navigator()->topPage()->accessibleName(), QString("Login"));
     }
 

@@ -2,6 +2,7 @@
 // focus, Space and Enter press, Escape and Alt+Left take the standard back. Every key goes
 // where a real key press goes, to the widget that has the focus.
 #include "TaskManager.h"
+#include "acknowledgement.h"
 #include "animal_page.h"
 #include "data.h"
 #include "game_harness.h"
@@ -11,6 +12,7 @@
 #include "task_page.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -96,7 +98,7 @@ private slots:
         QVERIFY(key(Qt::Key_Space));
         QVERIFY(game.top<TaskPage>());
         const std::int64_t reward = taskManager().tasks[0]->getReward();
-        QVERIFY2(tabTo("Complete"), qPrintable(focusedName()));
+        QCOMPARE(focusedObject(), QString("complete0")); // a task screen opens on it
         QVERIFY(key(Qt::Key_Space));
         QCOMPARE(Data::coins, 1000 + reward);
         QVERIFY(game.top<TaskPage>());
@@ -199,30 +201,107 @@ private slots:
         QVERIFY(wholeOnScreen(QApplication::focusWidget()));
     }
 
-    // A move to a screen of another kind opens it with the focus on the page, not on a
-    // control that happens to share a name.
-    void anotherKindOfScreenStartsOnItsPage() {
+    // A move to a screen of another kind opens it on its first control, not on a control
+    // that happens to share a name with the one pressed.
+    void anotherKindOfScreenStartsOnItsFirstControl() {
         GameHarness game;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Tasks"));
         QVERIFY2(tabTo("Back"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Return));
         QVERIFY(game.top<AnimalPage>());
-        QCOMPARE(QApplication::focusWidget(), game.page());
+        QCOMPARE(focusedName(), QString("Tasks"));
     }
 
-    // The order Tab visits a screen's controls in, from the screen's first focus on.
+    // Escape does what the back arrow does on the screens that have their own arrow.
+    void escapeFollowsTheArrow_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"};
+        QTest::newRow("shop") << QStringList{"Login", "Shop"};
+    }
+
+    void escapeFollowsTheArrow() {
+        QFETCH(QStringList, path);
+        GameHarness game;
+        QCOMPARE(game.follow(path), QString());
+        const std::size_t depth = game.navigator().depth();
+        QVERIFY(key(Qt::Key_Escape));
+        QVERIFY(game.top<AnimalPage>());
+        QCOMPARE(game.navigator().depth(), depth + 1); // a fresh pet screen, nothing closed
+    }
+
+    // Every press that changes something is answered on the next screen, in the words a
+    // screen reader announces; a refused purchase is answered by nothing at all.
+    void pressesAreAcknowledged_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<qint64>("coins");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("heard"); // a regular expression; empty for no answer
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << qint64(0) << "Complete"
+                                  << "^\\+1\\d coins\\. New task: .+, 1\\d coins$";
+        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << qint64(0) << "Refresh"
+                                 << "^New task: .+, 1\\d coins$";
+        QTest::newRow("buy") << QStringList{"Login", "Shop"} << qint64(150)
+                             << "Top Hat - Cost: 150pts"
+                             << "^Top Hat bought for 150 coins\\. Patches is wearing it\\. "
+                                "Coins: 0$";
+        QTest::newRow("refused") << QStringList{"Login", "Shop"} << qint64(149)
+                                 << "Top Hat - Cost: 150pts"
+                                 << "";
+        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << "Tasks"
+                             << "";
+    }
+
+    void pressesAreAcknowledged() {
+        QFETCH(QStringList, path);
+        QFETCH(qint64, coins);
+        QFETCH(QString, press);
+        QFETCH(QString, heard);
+        GameHarness game;
+        Data::coins = coins;
+        QCOMPARE(game.follow(path), QString());
+        QWidget* before = game.page();
+        QVERIFY(game.press(press));
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        if (heard.isEmpty()) {
+            // No note; a task screen has no summary, a refused purchase opens nothing.
+            QVERIFY(!note || note->text().isEmpty());
+            if (press.startsWith("Top Hat"))
+                QCOMPARE(game.page(), before);
+            return;
+        }
+        QVERIFY(note);
+        QVERIFY2(QRegularExpression(heard).match(note->announced()).hasMatch(),
+                 qPrintable(note->announced()));
+        QVERIFY(note->announced().startsWith(note->text())); // seen and heard alike
+    }
+
+    // The pet screen is heard in full as it opens: mood, coins and happiness as a number.
+    void petScreenIsSummarised() {
+        GameHarness game;
+        Data::coins = 42;
+        QVERIFY(game.press("Login"));
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        QVERIFY(note);
+        QVERIFY(note->text().isEmpty()); // heard, not seen
+        QVERIFY2(QRegularExpression("^Patches\\. Patches is a sad fox.* Coins: 42\\. "
+                                    "Happiness: 30 out of 100\\.$")
+                     .match(note->announced())
+                     .hasMatch(),
+                 qPrintable(note->announced()));
+    }
+
+    // The order Tab visits a screen's controls in, from the control it opens on.
     void tabOrderFollowsTheScreen_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("login") << QStringList{}
                                << QStringList{"Email Address", "Password", "Don't have an account?",
                                               "Login"};
-        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Back", "FAQ", "Tasks", "Shop"};
+        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Tasks", "Shop", "Back", "FAQ"};
         QTest::newRow("shop") << QStringList{"Login", "Shop"}
-                              << QStringList{"Back", "Top Hat - Cost: 150pts",
-                                             "Shoes - Cost: 500pts",
-                                             "Birthday Hat - Cost: 1000pts"};
+                              << QStringList{"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
+                                             "Birthday Hat - Cost: 1000pts", "Back"};
     }
 
     void tabOrderFollowsTheScreen() {
@@ -230,8 +309,8 @@ private slots:
         QFETCH(QStringList, order);
         GameHarness game;
         QCOMPARE(game.follow(path), QString());
-        QStringList visited;
-        for (qsizetype i = 0; i < order.size(); ++i) {
+        QStringList visited{focusedName()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
             QVERIFY(key(Qt::Key_Tab));
             visited << focusedName();
         }

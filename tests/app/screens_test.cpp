@@ -378,13 +378,17 @@ private slots:
         QVERIFY(!log.contains("hunter2pw"));
     }
 
-    void keyboardBackOnlyWhereTheStandardBackShows() {
+    // Escape and Alt+Left do what the title bar's back control does: the standard back
+    // closes the screen, the task screen's own arrow opens a fresh pet screen; on the root
+    // they do nothing.
+    void keyboardBackFollowsTheTitleBar() {
         GameHarness game;
         QTest::keyClick(&game.window(), Qt::Key_Escape);
         QCOMPARE(game.navigator().depth(), 1u);
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Tasks"));
-        QTest::keyClick(game.page(), Qt::Key_Escape); // the task screen has its own arrow
+        QTest::keyClick(game.page(), Qt::Key_Escape); // the task screen's own arrow
+        QCOMPARE(stack(game.navigator()), (QStringList{"login", "pet", "tasks", "pet"}));
         QTest::keyClick(game.page(), Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(game.navigator().depth(), 3u);
         QVERIFY(game.press("Back")); // the chevron opens a fresh pet screen

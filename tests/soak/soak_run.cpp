@@ -181,11 +181,15 @@ SoakRun::Expect SoakRun::keyBack() {
     QWidget* page = game_->page();
     const auto* bar = page->findChild<ui::TitleBar*>();
     const bool shown = bar && bar->standardBack();
+    // The task and shop screens' own arrow opens a fresh pet screen; the keys do the same.
+    const bool ownArrow = bar && !bar->standardBack() && bar->leadingControl();
     ++totals_.keyBacks;
     if (below(2) == 0)
         QTest::keyClick(page, Qt::Key_Escape);
     else
         QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
+    if (ownArrow)
+        return {1, "pet"};
     return {shown ? -1 : 0, nullptr};
 }
 

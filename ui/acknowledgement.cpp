@@ -1,0 +1,122 @@
+#include "acknowledgement.h"
+
+#include "accessible_role.h"
+#include "theme.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QGraphicsColorizeEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+struct Pending {
+    QString text;
+    QString changed;
+};
+
+Pending pending;
+
+constexpr int edgeGap = 16;
+constexpr int highlightMs = 900;
+
+// A soft tint over the changed control that fades out.
+void highlight(QWidget* control) {
+    auto* effect = new QGraphicsColorizeEffect(control);
+    effect->setColor(Theme::accentText());
+    effect->setStrength(0.35);
+    control->setGraphicsEffect(effect);
+    QTimer::singleShot(highlightMs, control, [control] { control->setGraphicsEffect(nullptr); });
+}
+
+} // namespace
+
+void Acknowledgement::acknowledge(const QString& text, const QString& changed) {
+    pending = {text, changed};
+}
+
+Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summary) {
+    const Pending note = std::exchange(pending, {});
+    if (page == nullptr || (note.text.isEmpty() && summary.isEmpty()))
+        return nullptr;
+    if (!note.changed.isEmpty())
+        if (auto* control = page->findChild<QWidget*>(note.changed))
+            highlight(control);
+    QStringList spoken{note.text, summary};
+    spoken.removeAll(QString());
+    return new Acknowledgement(note.text, spoken.join(' '), page);
+}
+
+Acknowledgement* Acknowledgement::on(const QWidget* page) {
+    return page ? page->findChild<Acknowledgement*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
+    : QLabel(text, page) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(14, 8, 14, 8);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(15);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    setAccessibleName(spoken);
+    // Screen readers speak a notification as it appears.
+    setAccessibleRole(this, QAccessible::Notification);
+    hide();
+    page->installEventFilter(this);
+    place();
+    // Shown once the page has taken the focus, so a screen reader says where the player is
+    // first and then what the press did.
+    QTimer::singleShot(0, this, [this] {
+        place();
+        raise();
+        show();
+    });
+    QTimer::singleShot(shownMs, this, [this] { deleteLater(); });
+}
+
+bool Acknowledgement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize)
+        place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void Acknowledgement::place() {
+    const QWidget* page = parentWidget();
+    if (text().isEmpty()) { // heard, not seen
+        setGeometry(0, 0, 1, 1);
+        return;
+    }
+    const int width = std::min(page->width() - 2 * edgeGap, 360);
+    const int height = heightForWidth(width);
+    setGeometry((page->width() - width) / 2, page->height() - height - edgeGap, width, height);
+}
+
+void Acknowledgement::paintEvent(QPaintEvent* event) {
+    if (text().isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(33, 33, 33, 230));
+    painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    painter.end();
+    QLabel::paintEvent(event);
+}
+
+} // namespace ui
