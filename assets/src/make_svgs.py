@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of Fernquill's artwork (fox moods x costumes, shop
-items, background, logo) into assets/src/.  scripts/render-assets.sh renders
-them to the PNGs the game loads.  Plain Python 3, no packages needed; the
-logo's word mark is traced from assets/fonts/Origami-Bold.ttf when fontTools
-is available (otherwise the committed logo.svg is kept)."""
+items, background, the pet's stage, logo) into assets/src/.
+scripts/render-assets.sh renders them to the PNGs the game loads.  Plain
+Python 3, no packages needed; the logo's word mark is traced from
+assets/fonts/Origami-Bold.ttf when fontTools is available (otherwise the
+committed logo.svg is kept)."""
 
 import math
 import os
@@ -394,6 +395,9 @@ def fern(x, y, size, angle, color, flip=1):
     return f'<g transform="translate({x} {y}) rotate({angle})">{"".join(parts)}</g>'
 
 
+MOON = (1070, 100, 30)  # centre x, y and radius in scene units
+
+
 def background_scene():
     """The night forest, 1600 x 1200 units: its SVG body and defs."""
     w, h = 1600, 1200
@@ -420,11 +424,18 @@ def background_scene():
         if 330 < x < 1270 and y > 230:
             continue  # keep the sky behind the text plain
         p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#fff8e0" opacity="{0.35 + rnd() * 0.5:.2f}"/>')
-    # moon (upper right, away from the text area)
-    p.append('<circle cx="1290" cy="210" r="190" fill="url(#moonglow)"/>'
-             '<circle cx="1290" cy="210" r="74" fill="#fff1c9"/>'
-             '<circle cx="1262" cy="190" r="14" fill="#f3dfae"/><circle cx="1312" cy="236" r="10" fill="#f3dfae"/>'
-             '<circle cx="1306" cy="176" r="7" fill="#f3dfae"/>')
+    # moon: small and high, just right of the logo.  The login screen at 480 x 672 points
+    # shows units 371..1229 across (the 480 / 524 middle of Background.svg) and draws the
+    # logo over units 586..1014 across, 50..264 down (its word mark ends near 1006 and
+    # starts near 132 down).  The moon's disc, units 1040..1100 across and 70..130 down,
+    # is whole in that view and in the middle 360 / 480 of it (479..1121), clear of the
+    # word mark.  Login windows 672 high and 270 to 336 wide cut it; narrower ones leave it out.
+    mx, my, mr = MOON
+    p.append(f'<circle cx="{mx}" cy="{my}" r="{mr * 3.4:.0f}" fill="url(#moonglow)"/>'
+             f'<circle cx="{mx}" cy="{my}" r="{mr}" fill="#fff1c9"/>'
+             f'<circle cx="{mx - 11}" cy="{my - 8}" r="6" fill="#f3dfae"/>'
+             f'<circle cx="{mx + 9}" cy="{my + 11}" r="4.5" fill="#f3dfae"/>'
+             f'<circle cx="{mx + 7}" cy="{my - 13}" r="3" fill="#f3dfae"/>')
     # far hills and layers of forest
     p.append(f'<path d="{hill(690, 60, 0.8, 1.3)}" fill="#2a4a63"/>')
     for i in range(26):
@@ -477,6 +488,137 @@ def background():
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * TALL_WIDTH}" height="{2 * 672}" '
             f'viewBox="{(1600 - units) / 2:.3f} 0 {units:.3f} 1200">\n'
             f'<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+# ---------------------------------------------------------------- stage ----
+# The pet's home: a daytime meadow, 1600 x 900 points (stage.png; stage@2x.png at 2
+# pixels per point).  The fox stands at the centre with his feet at y = 450 (half the
+# height), on a soft shadow centred at (800, 455); the hills meet the ground at the
+# horizon, y = 400.  The left and right edges match, so the picture tiles sideways,
+# and nothing but the flat colours of the top and bottom rows reaches the top and
+# bottom edges: beyond the picture, the screen fills with
+#   the sky's colour at the very top edge:       #A8DAF0  (STAGE_SKY_TOP)
+#   the ground's colour at the very bottom edge: #C4E4A4  (STAGE_GROUND_BOTTOM)
+STAGE_W, STAGE_H = 1600, 900
+STAGE_HORIZON = 400
+STAGE_FEET = (800, 455)        # centre of the fox's shadow; his feet stand at y = 450
+STAGE_SKY_TOP = "#A8DAF0"
+STAGE_SKY_MID = "#DCEFEF"
+STAGE_SKY_LOW = "#FFEED6"      # warm haze at the horizon
+STAGE_HILL_FAR = "#BFDDB4"
+STAGE_HILL_NEAR = "#A6D28E"
+STAGE_TREE = "#8CC27A"
+STAGE_TREE_LIGHT = "#A2D18C"
+STAGE_GROUND_TOP = "#8FC870"
+STAGE_GROUND_BOTTOM = "#C4E4A4"
+
+
+def rolling(waves, w=STAGE_W, bottom=STAGE_HORIZON + 40, steps=80):
+    """A line of hills: y(x) = base - sum of amp * sin(2 pi k x / w + phase) over
+    waves = (base, [(amp, k, phase), ...]) with whole k, so both ends are at the same
+    height and slope.  Returns the path (filled down to `bottom`) and y(x)."""
+    base, terms = waves
+
+    def y(x):
+        return base - sum(a * math.sin(2 * math.pi * k * x / w + ph) for a, k, ph in terms)
+
+    pts = [(w * i / steps, y(w * i / steps)) for i in range(steps + 1)]
+    d = f"M0 {bottom} L0 {pts[0][1]:.1f} "
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        d += f"Q{x0:.1f} {y0:.1f} {(x0 + x1) / 2:.1f} {(y0 + y1) / 2:.1f} "
+    d += f"L{w} {pts[-1][1]:.1f} L{w} {bottom} Z"
+    return d, y
+
+
+def cloud(x, y, s):
+    """A flat cloud of overlapping puffs on a rounded base, about 220 s wide."""
+    puffs = ((-62, 4, 34), (-22, -18, 46), (30, -10, 40), (72, 8, 28))
+    body = "".join(f'<circle cx="{x + dx * s:.0f}" cy="{y + dy * s:.0f}" r="{r * s:.0f}"/>'
+                   for dx, dy, r in puffs)
+    body += (f'<rect x="{x - 96 * s:.0f}" y="{y - 6 * s:.0f}" width="{192 * s:.0f}" '
+             f'height="{42 * s:.0f}" rx="{21 * s:.0f}"/>')
+    # a warm underside: the same shape a little lower, behind
+    return (f'<g fill="#f3e3d3" transform="translate(0 {6 * s:.0f})">{body}</g>'
+            f'<g fill="#ffffff">{body}</g>')
+
+
+def round_tree(x, base, r):
+    return (f'<rect x="{x - r * 0.12:.1f}" y="{base - r * 0.9:.1f}" width="{r * 0.24:.1f}" '
+            f'height="{r * 0.95:.1f}" rx="{r * 0.1:.1f}" fill="#9d8a6a"/>'
+            f'<circle cx="{x:.1f}" cy="{base - r * 1.55:.1f}" r="{r:.1f}" fill="{STAGE_TREE}"/>'
+            f'<circle cx="{x - r * 0.3:.1f}" cy="{base - r * 1.8:.1f}" r="{r * 0.45:.1f}" '
+            f'fill="{STAGE_TREE_LIGHT}"/>')
+
+
+def tuft(x, y, s, color):
+    """Three blades of grass growing from (x, y), s high."""
+    d = (f"M{x - s * 0.35:.1f} {y:.1f} Q{x - s * 0.3:.1f} {y - s * 0.5:.1f} {x - s * 0.6:.1f} {y - s * 0.8:.1f} "
+         f"Q{x - s * 0.1:.1f} {y - s * 0.5:.1f} {x - s * 0.05:.1f} {y:.1f} Z "
+         f"M{x - s * 0.15:.1f} {y:.1f} Q{x - s * 0.05:.1f} {y - s * 0.7:.1f} {x + s * 0.05:.1f} {y - s:.1f} "
+         f"Q{x + s * 0.12:.1f} {y - s * 0.6:.1f} {x + s * 0.18:.1f} {y:.1f} Z "
+         f"M{x + s * 0.05:.1f} {y:.1f} Q{x + s * 0.3:.1f} {y - s * 0.45:.1f} {x + s * 0.65:.1f} {y - s * 0.7:.1f} "
+         f"Q{x + s * 0.35:.1f} {y - s * 0.3:.1f} {x + s * 0.35:.1f} {y:.1f} Z")
+    return f'<path d="{d}" fill="{color}"/>'
+
+
+def stage():
+    w, h, hz = STAGE_W, STAGE_H, STAGE_HORIZON
+    fx, fy = STAGE_FEET
+    rnd = Rng(11)
+    # The first and last few per cent of each gradient are flat, so that the top and
+    # bottom rows are exactly STAGE_SKY_TOP and STAGE_GROUND_BOTTOM.
+    defs = (f'<linearGradient id="stsky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{hz}">'
+            f'<stop offset="0" stop-color="{STAGE_SKY_TOP}"/><stop offset="0.04" stop-color="{STAGE_SKY_TOP}"/>'
+            f'<stop offset="0.55" stop-color="{STAGE_SKY_MID}"/>'
+            f'<stop offset="1" stop-color="{STAGE_SKY_LOW}"/></linearGradient>'
+            f'<linearGradient id="stground" gradientUnits="userSpaceOnUse" x1="0" y1="{hz}" x2="0" y2="{h}">'
+            f'<stop offset="0" stop-color="{STAGE_GROUND_TOP}"/>'
+            f'<stop offset="0.94" stop-color="{STAGE_GROUND_BOTTOM}"/>'
+            f'<stop offset="1" stop-color="{STAGE_GROUND_BOTTOM}"/></linearGradient>'
+            '<radialGradient id="stsun" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#fffbe8" stop-opacity="0.95"/>'
+            '<stop offset="0.18" stop-color="#fff4cf" stop-opacity="0.8"/>'
+            '<stop offset="0.5" stop-color="#ffe7b8" stop-opacity="0.3"/>'
+            '<stop offset="1" stop-color="#ffe7b8" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="stshadow" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#4f8a3e" stop-opacity="0.42"/>'
+            '<stop offset="0.6" stop-color="#5f9a48" stop-opacity="0.2"/>'
+            '<stop offset="1" stop-color="#6fa852" stop-opacity="0"/></radialGradient>')
+    p = [f'<rect width="{w}" height="{hz + 40}" fill="url(#stsky)"/>']
+    # sun glow, up to the right of the fox's head; it stays clear of the top edge
+    p.append('<circle cx="1060" cy="185" r="170" fill="url(#stsun)"/>')
+    # clouds, none across an edge
+    p.append(cloud(360, 130, 1.0))
+    p.append(cloud(1340, 250, 0.7))
+    p.append(cloud(690, 95, 0.45))
+    # hills: hazy far ones, then nearer ones with a few round trees
+    far, _ = rolling((352, [(22, 2, 0.6), (12, 5, 2.0)]))
+    near, near_y = rolling((384, [(14, 3, 2.4), (7, 7, 0.3)]))
+    p.append(f'<path d="{far}" fill="{STAGE_HILL_FAR}"/>')
+    p.append(f'<path d="{near}" fill="{STAGE_HILL_NEAR}"/>')
+    for x, r in ((150, 15), (186, 11), (420, 12), (1230, 13), (1262, 10), (1470, 16), (1505, 12)):
+        p.append(round_tree(x, near_y(x) + 6, r))
+    # the ground: a calm gradient from the horizon down
+    p.append(f'<rect y="{hz}" width="{w}" height="{h - hz}" fill="url(#stground)"/>')
+    p.append(f'<rect y="{hz}" width="{w}" height="3" fill="#b5dc98" opacity="0.6"/>')
+    # the fox's spot: a soft oval shadow
+    p.append(f'<ellipse cx="{fx}" cy="{fy}" rx="170" ry="30" fill="url(#stshadow)"/>')
+    # a few tufts, smaller towards the horizon; none on the fox's spot, near the edges
+    # or near the bottom edge
+    for _ in range(46):
+        x = 40 + rnd() * (w - 80)
+        y = hz + 16 + rnd() ** 1.4 * (h - hz - 90)
+        dark = rnd() < 0.65
+        if abs(x - fx) < 230 and y < fy + 50:
+            continue
+        s = 8 + (y - hz) / (h - hz) * 22
+        p.append(tuft(x, y, s, "#6fae57" if dark else "#d4ecb8"))
+    # a few small flowers near the horizon, at the sides
+    for x, y, c in ((236, 428, "#fff4e3"), (252, 436, "#ffb06a"), (268, 426, "#fff4e3"),
+                    (1318, 432, "#fff4e3"), (1336, 424, "#ffb06a"), (1352, 438, "#fff4e3")):
+        p.append(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{c}" opacity="0.9"/>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * w}" height="{2 * h}" '
+            f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n' + "\n".join(p) + '\n</svg>\n')
 
 
 # ----------------------------------------------------------------- logo ----
@@ -562,6 +704,7 @@ def main():
         write(rel, text)
     write("images/Background.svg", background())
     write("images/Background-full.svg", background_full())
+    write("images/stage.svg", stage())
     text = logo()
     if text is None:
         print("fontTools not available: keeping the existing images/logo.svg")
