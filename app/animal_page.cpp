@@ -8,11 +8,13 @@
 #include "framed_box.h"
 #include "icon_button.h"
 #include "icons.h"
+#include "mark_meter.h"
 #include "navigator.h"
 #include "page_body.h"
 #include "questions_page.h"
 #include "shop_item.h"
 #include "shop_page.h"
+#include "stage.h"
 #include "task_page.h"
 #include "text.h"
 #include "theme.h"
@@ -20,6 +22,23 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+// The happiness meter's colour: a cool blue when sad, amber when neutral, green when happy.
+QColor moodColour(std::optional<Mood> mood) {
+    switch (mood.value_or(Mood::happy)) {
+    case Mood::sad:
+        return QColor(0x4F74B8);
+    case Mood::neutral:
+        return QColor(0xE09A1F);
+    case Mood::happy:
+        break;
+    }
+    return QColor(0x3A9A4A);
+}
+
+} // namespace
 
 void AnimalPage::initState() {
     timer_.start(Data::decayPeriod, [] { data().updateHappy(); });
@@ -105,12 +124,20 @@ ui::PageContent AnimalPage::render() {
     column->addWidget(coins);
 
     auto* happiness = new ui::Card;
-    auto* line = new ui::Text("Happiness: " + QString::fromStdString(view_.bar), {.pixels = 16});
+    auto* line = new ui::MarkMeter("Happiness: ", int(view_.bar.size()), 20,
+                                   moodColour(moodOf(view_.happiness)), view_.happiness, 100);
     line->setAccessibleName("Happiness");
     line->setAccessibleDescription(QString::number(view_.happiness) + " out of 100");
     happiness->content()->addWidget(line);
     column->addWidget(happiness);
     column->addStretch(1);
 
-    return {bar, new ui::PageBody(body, ui::Overflow::scroll)};
+    // Patches stands in a meadow, his feet on its ground, at every window size.
+    auto* stage = new ui::Stage({.path = "assets/images/stage.png",
+                                 .groundY = 450,
+                                 .topEdge = QColor(0xA8DAF0),
+                                 .lowEdge = QColor(0xC4E4A4)},
+                                new ui::PageBody(body, ui::Overflow::scroll));
+    stage->setAnchor(picture);
+    return {bar, stage};
 }

@@ -66,7 +66,7 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setContentsMargins(14, 8, 14, 8);
+    setContentsMargins(18, 9, 18, 12);
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(15);
@@ -113,8 +113,12 @@ void Acknowledgement::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(33, 33, 33, 230));
-    painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    // A soft shadow, then a deep green pill: good news, white text at 7:1.
+    const QRectF pill = QRectF(rect()).adjusted(1, 0, -1, -3);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRoundedRect(pill.translated(0, 2), 16, 16);
+    painter.setBrush(QColor(0x1F6B3A));
+    painter.drawRoundedRect(pill, 16, 16);
     painter.end();
     QLabel::paintEvent(event);
 }

@@ -73,13 +73,13 @@ void Navigator::push(std::unique_ptr<Screen> screen) {
     const QWidget* focused = QApplication::focusWidget();
     const Screen& fresh = *screen;
     const Screen& replaced = *entries_.back();
-    if (page_ && focused && focused != page_ && page_->isAncestorOf(focused) &&
-        typeid(fresh) == typeid(replaced))
+    const bool sameKind = typeid(fresh) == typeid(replaced);
+    if (page_ && focused && focused != page_ && page_->isAncestorOf(focused) && sameKind)
         focusName = focused->objectName();
     screen->initState();
     screen->build();
     entries_.push_back(std::move(screen));
-    show(true, focusName);
+    show(true, focusName, sameKind);
 }
 
 void Navigator::back() {
@@ -117,7 +117,7 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
     return page;
 }
 
-void Navigator::show(bool forward, const QString& focusName) {
+void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
     QWidget* old = page_;
     page_ = makePage(*entries_.back(), entries_.size() > 1);
     page_->show();
@@ -130,7 +130,9 @@ void Navigator::show(bool forward, const QString& focusName) {
         return;
     }
     old->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (!animationsOn || !isVisible()) {
+    // A screen replacing one of its own kind swaps in place: the page stays where it is and
+    // only what changed is marked, so a press never reads as a page reload.
+    if (!animationsOn || !isVisible() || sameKind) {
         old->hide();
         old->deleteLater();
         leavingScreen_.reset();

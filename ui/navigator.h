@@ -59,7 +59,8 @@ protected:
 
 private:
     // focusName: the object name of the control to take the focus; empty for the page.
-    void show(bool forward, const QString& focusName = {});
+    // sameKind: the new screen replaces one of its own kind and swaps in without a transition.
+    void show(bool forward, const QString& focusName = {}, bool sameKind = false);
     QWidget* makePage(Screen& screen, bool canGoBack);
     // Gives the focus to the new page's control named focusName, or else to its first control.
     void focusFirst(const QString& focusName);

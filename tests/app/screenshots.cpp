@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     shot("4-tasks");
     focusOn("complete4");
     shot("4-tasks-fifth-complete");
+    game.press("Complete"); // the top card's: the fresh screen shows what it paid
+    shot("4-tasks-paid");
     Data::coins = 1234;
     Data::happiness = 80;
     game.press("Back");
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     focusOn("band2");
     shot("5-shop-birthday-hat");
     game.press("Top Hat - Cost: 150pts");
+    shot("5-shop-bought");
     game.press("Back");
     shot("6-pet-happy-tophat");
     game.press("FAQ");

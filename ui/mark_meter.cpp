@@ -1,0 +1,103 @@
+#include "mark_meter.h"
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <algorithm>
+#include <mutex>
+
+namespace ui {
+
+namespace {
+
+// A slot is this wide, with this gap after it, when there is room; down to narrowest slots
+// (with the smaller gap) in narrow windows.
+constexpr qreal slotWidth = 7;
+constexpr qreal slotGap = 3;
+constexpr qreal narrowSlot = 3;
+constexpr qreal narrowGap = 2;
+constexpr int slotHeight = 18;
+
+// A progress bar with the meter's value, for screen readers.
+class MeterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit MeterAccessible(MarkMeter* meter)
+        : QAccessibleWidget(meter, QAccessible::ProgressBar), meter_(meter) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QString::number(std::max<qint64>(0, meter_->value()));
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return std::max<qint64>(0, meter_->value()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return meter_->maximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    MarkMeter* meter_;
+};
+
+QAccessibleInterface* meterAccessible(const QString&, QObject* object) {
+    if (auto* meter = dynamic_cast<MarkMeter*>(object))
+        return new MeterAccessible(meter);
+    return nullptr;
+}
+
+} // namespace
+
+MarkMeter::MarkMeter(const QString& caption, int marks, int slotCount, QColor color, qint64 value,
+                     qint64 maximum, QWidget* parent)
+    : Text(caption + QString(std::clamp(marks, 0, slotCount), QLatin1Char('|')),
+           TextStyle{.pixels = 16}, parent),
+      caption_(caption), marks_(std::clamp(marks, 0, slotCount)), slotCount_(slotCount),
+      color_(color), value_(value), maximum_(maximum) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(meterAccessible); });
+    // Qt may have made a label's interface while the text was set; the next query makes ours.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QSize MarkMeter::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(caption_) + int(slotCount_ * (narrowSlot + narrowGap)) + 1,
+            std::max(metrics.height(), slotHeight) + 4};
+}
+
+QSize MarkMeter::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void MarkMeter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const int captionWidth = metrics.horizontalAdvance(caption_);
+    painter.drawText(QRect(0, 0, captionWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption_);
+    painter.setPen(Qt::NoPen);
+    const qreal top = (height() - slotHeight) / 2.0;
+    const qreal room = (width() - captionWidth) / qreal(std::max(1, slotCount_));
+    const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
+    const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
+    for (int slot = 0; slot < slotCount_; ++slot) {
+        const QRectF box(captionWidth + slot * pitch, top, pitch - gap, slotHeight);
+        painter.setBrush(slot < marks_ ? color_ : QColor(0, 0, 0, 22));
+        painter.drawRoundedRect(box, 2.5, 2.5);
+    }
+}
+
+} // namespace ui
