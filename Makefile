@@ -32,8 +32,8 @@ clean:
 BENCH_BUILD ?= build-bench
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target fernquill-bench
-	$(BENCH_BUILD)/bin/fernquill-bench --plot docs/bench.png $(BENCH_ARGS) | tee bench/results.md
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target fernquill_bench
+	$(BENCH_BUILD)/bin/fernquill_bench --plot docs/bench.png $(BENCH_ARGS) | tee bench/results.md
 
 # The same project and tests under AddressSanitizer, LeakSanitizer and UBSan; every report
 # stops the test that caused it.

@@ -10,8 +10,8 @@
 //   timers:   the decay timers with many alive against ten alive;
 //   idle:     the game sitting on the pet screen beside an idle bare window with text.
 //
-// Usage: fernquill-bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick]
-//        fernquill-bench --serve-moves   (a game the bench drives over standard input)
+// Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick]
+//        fernquill_bench --serve-moves   (a game the bench drives over standard input)
 #include "data.h"
 #include "game_harness.h"
 #include "plot.h"
@@ -459,7 +459,7 @@ int main(int argc, char** argv) {
     }
     const QFileInfo self(argv[0]);
     const std::string selfPath = self.absoluteFilePath().toStdString();
-    const std::string probe = QDir(self.absolutePath()).filePath("startup-probe").toStdString();
+    const std::string probe = QDir(self.absolutePath()).filePath("startup_probe").toStdString();
 
     // Start-up first, before this process has a QApplication of its own.
     startupTimes(probe, "offscreen", 2 * pairs - 1);
