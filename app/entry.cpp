@@ -29,9 +29,11 @@ void registerFonts() {
 
 // The engine resolves this symbol in the game library and calls it to start the game.
 extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
-    // The login screen's backdrop is decoded on a second core while the fonts load and the
-    // screen is built.
-    ui::PictureCache::prefetch("assets/images/Background.png", qGuiApp->devicePixelRatio());
+    // The login screen's backdrop and logo are decoded on other threads while the fonts load
+    // and the screen is built.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    ui::PictureCache::prefetch("assets/images/Background.png", ratio);
+    ui::PictureCache::prefetch("assets/images/logo.png", ratio);
     registerFonts();
     fernquill::main();
     return 0;

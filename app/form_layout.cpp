@@ -20,7 +20,6 @@ ui::Text* formHeading(const QString& text) {
     auto* heading =
         new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
     ui::setAccessibleRole(heading, QAccessible::Heading);
-    heading->setWordWrap(true); // the narrowest windows
     return heading;
 }
 

@@ -132,10 +132,14 @@ void startupTimes(const std::string& probe, const std::string& platform, int pai
 }
 
 // Instructions the probe runs until its first frame, in all its threads, in millions.
-double instructions(const std::string& probe, const std::vector<std::string>& args) {
+// scale: Qt's scale factor for the probe's screen (2 draws every picture at ratio 2).
+double instructions(const std::string& probe, const std::vector<std::string>& args,
+                    int scale = 1) {
     std::vector<std::string> all{"--tool=callgrind", "--callgrind-out-file=/dev/null", probe};
     all.insert(all.end(), args.begin(), args.end());
-    const ProbeRun run = runProbe("valgrind", all, {"QT_QPA_PLATFORM=offscreen"});
+    const ProbeRun run = runProbe("valgrind", all,
+                                  {"QT_QPA_PLATFORM=offscreen",
+                                   "QT_SCALE_FACTOR=" + std::to_string(scale)});
     const std::string marker = "Collected : ";
     for (const std::string& line : run.lines)
         if (const std::size_t at = line.find(marker); at != std::string::npos && run.ok)
@@ -145,18 +149,29 @@ double instructions(const std::string& probe, const std::vector<std::string>& ar
 }
 
 void startupInstructions(const std::string& probe, int pairs) {
-    std::vector<double> game, text;
+    std::vector<double> game, text, game2x;
     for (int pair = 0; pair < pairs; ++pair) {
-        if (pair % 2 == 0)
-            game.push_back(instructions(probe, {}));
-        text.push_back(instructions(probe, {"--bare-text"}));
-        if (pair % 2 == 1)
-            game.push_back(instructions(probe, {}));
-        if (game.back() == 0 || text.back() == 0)
+        // The three in turn, each pair starting with another of them.
+        for (int k = 0; k < 3; ++k) {
+            switch ((pair + k) % 3) {
+            case 0:
+                game.push_back(instructions(probe, {}));
+                break;
+            case 1:
+                text.push_back(instructions(probe, {"--bare-text"}));
+                break;
+            default:
+                game2x.push_back(instructions(probe, {}, 2));
+                break;
+            }
+        }
+        if (game.back() == 0 || text.back() == 0 || game2x.back() == 0)
             return;
     }
     pairedRow("Start-up instructions to first painted login screen (offscreen, callgrind)", game,
               text, "(bare Qt window with one line of text)", 1, "M");
+    pairedRow("Start-up instructions at 2x scale (offscreen, callgrind)", game2x, game,
+              "(the game at 1x)", 1, "M");
 }
 
 // --- moves ------------------------------------------------------------------------------------

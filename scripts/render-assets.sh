@@ -62,6 +62,12 @@ while IFS= read -r -d '' svg; do
         render "$svg" "${png%.png}@2x.png" 1 "${stage[@]}"
         render "$svg" "$png" 0.5 "${stage[@]}"
         ;;
+    images/logo.svg)
+        # The logo ships at the size it is shown (logo.png) and at ratio 2 (logo@2x.png), so
+        # the first frame decodes it at the size it draws it, at either ratio.
+        render "$svg" "${png%.png}@2x.png" 1 -o3
+        render "$svg" "$png" 0.5 -o3
+        ;;
     *) render "$svg" "$png" 1 -o3 ;;
     esac
 done < <(find "$src" -name '*.svg' -print0 | sort -z)

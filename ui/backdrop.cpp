@@ -26,14 +26,12 @@ QString Backdrop::shownPath() const {
     if (fullPath_.isEmpty())
         return path_;
     const bool inside = width() <= pathSize_.width() && height() <= pathSize_.height();
-    const bool narrow =
-        qint64(width()) * pathSize_.height() <= qint64(pathSize_.width()) * height();
-    return inside && narrow ? path_ : fullPath_;
+    return inside ? path_ : fullPath_;
 }
 
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap pixmap = PictureCache::get(shownPath(), size(), Fit::cover, devicePixelRatioF());
+    const QPixmap pixmap = PictureCache::get(shownPath(), size(), Fit::crop, devicePixelRatioF());
     if (pixmap.isNull())
         painter.fillRect(rect(), palette().window());
     else

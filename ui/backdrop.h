@@ -5,12 +5,12 @@
 namespace ui {
 
 // A container whose background is an asset picture covering its whole area (proportions
-// kept, overflow cropped, centred). Children are laid out over it as usual.
+// kept, overflow cropped, centred; at the picture's own size, cut and never resampled, when
+// the picture is at least as large as the area). Children are laid out over it as usual.
 //
 // The picture may be the middle of a larger scene that ships beside it, named with "-full"
-// before the suffix ("Background.png" and "Background-full.png"). Covering an area no wider
-// for its height than the picture, and no larger, the two show the same part of the scene at
-// the same scale, and the smaller picture is shown; any other area shows the full scene.
+// before the suffix ("Background.png" and "Background-full.png"). An area no larger than the
+// picture is cut from its middle; any other area shows the full scene, scaled to cover.
 class Backdrop : public QWidget {
 public:
     explicit Backdrop(const QString& path, QWidget* parent = nullptr);

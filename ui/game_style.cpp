@@ -49,6 +49,10 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const {
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
         return fieldFrame;
+    if (metric == PM_ScrollBarExtent)
+        return 10; // slim, so a scrolling page keeps its column's width
+    if (metric == PM_ScrollBarSliderMin)
+        return 32;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

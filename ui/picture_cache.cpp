@@ -79,9 +79,17 @@ QImage decode(const QString& path, qreal ratio) {
     return decodeFile(path, file);
 }
 
-// For cover, the centred part of image that has the shape of pixels, scaled to them; for
+// For crop, the centred part of image at the size of pixels, when it is that large. For cover,
+// the centred part of image that has the shape of pixels, scaled to them; for
 // contain, image scaled to fit inside pixels.
 QImage fitted(QImage image, QSize pixels, Fit fit) {
+    if (fit == Fit::crop) {
+        if (image.width() >= pixels.width() && image.height() >= pixels.height())
+            return image.copy(QRect(QPoint((image.width() - pixels.width()) / 2,
+                                           (image.height() - pixels.height()) / 2),
+                                    pixels));
+        fit = Fit::cover;
+    }
     QSize target = image.size().scaled(pixels, Qt::KeepAspectRatio);
     if (fit == Fit::cover) {
         const QSize part = pixels.scaled(image.size(), Qt::KeepAspectRatio);
@@ -138,7 +146,7 @@ QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRa
                             .arg(path)
                             .arg(box.width())
                             .arg(box.height())
-                            .arg(fit == Fit::cover ? 'c' : 'f')
+                            .arg(int(fit))
                             .arg(pixelRatio);
     if (const QPixmap* hit = scaled().object(key))
         return *hit;

@@ -91,7 +91,7 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto* caption = new Text(label, {.pixels = 13, .bold = true}, this);
+    auto* caption = new Text(label, {.pixels = 14, .bold = true}, this);
     caption->setObjectName("fieldLabel");
     // The fields stand on the dark night scene.
     QPalette onDark = caption->palette();
@@ -104,7 +104,7 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     QFont f = edit_->font();
     f.setBold(true);
-    f.setPixelSize(15);
+    f.setPixelSize(14); // the labels' size and weight: one font engine for both
     edit_->setFont(f);
     edit_->setTextMargins(7, 5, 7, 5);
     edit_->setText(state.text);

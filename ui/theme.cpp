@@ -39,7 +39,8 @@ void Theme::apply(const ThemeSettings& settings) {
     const auto tell = [tellWidgets](QEvent::Type type) {
         if (!tellWidgets)
             return;
-        for (QWidget* widget : QApplication::allWidgets()) {
+        // A window passes the change on to every widget inside it.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
             QEvent change(type);
             QCoreApplication::sendEvent(widget, &change);
         }

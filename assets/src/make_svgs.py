@@ -467,14 +467,13 @@ def background_scene():
     return "\n".join(p), defs
 
 
-# The default window's view is 480 x 672 points; the screens with a title bar show the
-# backdrop 480 x 616 below it. Covering those, the scene is shown at 672 / 1200 points per
-# unit on the login screen and at 616 / 1200 on the others, which show the middle
-# 480 / (616 / 1200) units of its width. Background.svg is that middle part at the finer of
-# the two scales, at 2 pixels per point; Background-full.svg is the whole scene, for windows
-# of other shapes.
-TALL_SCALE = 672 / 1200
-TALL_WIDTH = math.ceil(480 * 1200 / 616 * TALL_SCALE)  # points
+# The default window's view is 480 x 672 to 680 points (its menu bar takes 16 to 24,
+# depending on the desktop's font); the screens with a title bar show the backdrop 56 points
+# shorter below it. Background.svg is the middle of the scene, 480 x 680 points, at 2 pixels
+# per point: each of those views is cut from it at its own size, never resampled.
+# Background-full.svg is the whole scene, for windows of other shapes.
+TALL_SCALE = 680 / 1200
+TALL_WIDTH = 480  # points
 
 
 def background_full():
@@ -485,7 +484,7 @@ def background_full():
 def background():
     body, defs = background_scene()
     units = TALL_WIDTH / TALL_SCALE
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * TALL_WIDTH}" height="{2 * 672}" '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * TALL_WIDTH}" height="{2 * 680}" '
             f'viewBox="{(1600 - units) / 2:.3f} 0 {units:.3f} 1200">\n'
             f'<defs>{defs}</defs>\n{body}\n</svg>\n')
 

@@ -26,6 +26,8 @@ private slots:
     void missingAssetDrawsNothingAndNamesIt();
     void backdropShowsTheSceneWhereThePartDoesNotServe_data();
     void backdropShowsTheSceneWhereThePartDoesNotServe();
+    void backdropIsAPlainCrop_data();
+    void backdropIsAPlainCrop();
 };
 
 const QString logo = "assets/images/logo.png";             // 480 x 240, drawn for ratio 2
@@ -101,7 +103,7 @@ void PictureCacheTest::naturalSize_data() {
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("DrawnForRatio2") << logo << QSize(240, 120);
-    QTest::newRow("PlainFileBesideAnAt2xFile") << backdrop << QSize(524, 672);
+    QTest::newRow("PlainFileBesideAnAt2xFile") << backdrop << QSize(480, 680);
 }
 
 void PictureCacheTest::naturalSize() {
@@ -132,6 +134,7 @@ void PictureCacheTest::backdropShowsTheSceneWhereThePartDoesNotServe_data() {
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("DefaultWindow") << QSize(480, 672) << backdrop;
+    QTest::newRow("DefaultWindowSlimMenuBar") << QSize(480, 680) << backdrop;
     QTest::newRow("BelowTitleBar") << QSize(480, 616) << backdrop;
     QTest::newRow("Narrower") << QSize(300, 500) << backdrop;
     QTest::newRow("Wider") << QSize(524, 600) << scene;
@@ -146,6 +149,43 @@ void PictureCacheTest::backdropShowsTheSceneWhereThePartDoesNotServe() {
     view.resize(size);
     QCOMPARE(view.shownPath(), shown);
     QVERIFY(!PictureCache::get(view.shownPath(), size, Fit::cover, 1.0).isNull());
+}
+
+// Where the picture covers the backdrop, the backdrop is the middle of its rendering, cut at
+// its own size at either pixel ratio: not a pixel resampled.
+void PictureCacheTest::backdropIsAPlainCrop_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("DefaultWindow1x") << QSize(480, 674) << 1.0 << ":/" + backdrop;
+    QTest::newRow("DefaultWindow2x") << QSize(480, 674) << 2.0
+                                     << ":/assets/images/Background@2x.png";
+    QTest::newRow("BelowTitleBar1x") << QSize(480, 618) << 1.0 << ":/" + backdrop;
+    QTest::newRow("BelowTitleBar2x") << QSize(480, 618) << 2.0
+                                     << ":/assets/images/Background@2x.png";
+}
+
+void PictureCacheTest::backdropIsAPlainCrop() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    ui::Backdrop view(backdrop);
+    view.resize(size);
+    QCOMPARE(view.shownPath(), backdrop);
+    const QImage drawn =
+        PictureCache::get(backdrop, size, Fit::crop, ratio).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    const QImage rendering(file);
+    QVERIFY(!rendering.isNull());
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QImage middle =
+        rendering
+            .copy(QRect(QPoint((rendering.width() - pixels.width()) / 2,
+                               (rendering.height() - pixels.height()) / 2),
+                        pixels))
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), pixels);
+    QVERIFY(drawn == middle);
 }
 
 QTEST_MAIN(PictureCacheTest)
