@@ -115,6 +115,12 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Link, w.shade(800));
     // Text fields' hints: 6.6:1 against the fields' white.
     palette.setColor(QPalette::PlaceholderText, QColor(0x5F5B66));
+    // setColor above sets every colour group alike; what cannot be used (a context menu's Redo
+    // on an empty field, a disabled control) shows its text and icons faded instead: the
+    // text colour at 38% over white.
+    const QColor faded(0xA9A8AA);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, faded);
     app->setPalette(palette);
     tell(QEvent::ApplicationPaletteChange);
     app->setStyleSheet(styleRules(settings) + textFieldRules(settings));
