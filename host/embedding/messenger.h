@@ -17,14 +17,14 @@ namespace embedding {
 // {"method": "<name>", "args": <any JSON value, optional>}. Every send gets exactly one reply,
 // synchronously: the channel handler's answer, or an error the messenger gives instead,
 // {"error": {"code": <code>, "message": <text>}}, with code
-//   too-large    the message has more than kMaxMessageSize bytes
-//   no-channel   no handler is attached to the channel
-//   bad-message  not JSON (including invalid UTF-8 and nesting deeper than Qt's JSON parser
-//                takes), not an object, or without a non-empty string "method"
-//   too-deep     sent from inside handlers or reply callbacks already kMaxNesting sends deep
-//   wrong-thread sent from a thread other than the messenger's own (see below)
+//   too-large       the message has more than kMaxMessageSize bytes
+//   no-channel      no handler is attached to the channel
+//   bad-message     not JSON (including invalid UTF-8 and nesting deeper than Qt's JSON parser
+//                   takes), not an object, or without a non-empty string "method"
+//   too-deep        sent from inside handlers or reply callbacks already kMaxNesting sends deep
+//   wrong-thread    sent from a thread other than the messenger's own (see Threads below)
 //   handler-failed  the channel's handler threw; the message names the method and, for a
-//                std::exception, its what()
+//                   std::exception, its what()
 // The one exception to "exactly one reply": a send made from inside the reply callback of a
 // too-deep error is dropped without a reply, so a sender that answers every reply with another
 // send stops there instead of recursing without end.
