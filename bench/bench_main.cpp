@@ -635,11 +635,18 @@ int main(int argc, char** argv) {
     for (const Row& r : rows)
         std::printf("| %s | %s | %s | %s |\n", r.what.c_str(), r.value.c_str(), r.floor.c_str(),
                     r.ratio.c_str());
-    std::printf("\nMedian (range) over %d pairs, each value measured back to back with its floor "
-                "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
-                "moves; fields: %d pairs, a key the median of typing and deleting one character, "
-                "the blinking cursor 3 pairs).\n",
-                pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11, fieldPairs);
+    if (fieldsOnly)
+        std::printf("\nMedian (range) over %d pairs, each value measured back to back with its "
+                    "floor; a key the median of typing and deleting one character; the blinking "
+                    "cursor 3 pairs.\n",
+                    fieldPairs);
+    else
+        std::printf(
+            "\nMedian (range) over %d pairs, each value measured back to back with its floor "
+            "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
+            "moves; fields: %d pairs, a key the median of typing and deleting one character, "
+            "the blinking cursor 3 pairs).\n",
+            pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11, fieldPairs);
 
     if (!plotFile.isEmpty()) {
         Series deep{"the game at this depth", QColor(0x0288D1), {}, {}, {}, {}};
