@@ -8,9 +8,11 @@
 //   moves:    a move on a deep stack against the same move in a second game, running beside
 //             it, whose stack stays at depth 10; and the memory each covered screen keeps;
 //   timers:   the decay timers with many alive against ten alive;
-//   idle:     the game sitting on the pet screen beside an idle bare window with text.
+//   idle:     the game sitting on the pet screen beside an idle bare window with text;
+//   fields:   a focused text field holding 10 MiB of text against one holding a line: the CPU
+//             it uses sitting idle, and a key typed into the middle of its text.
 //
-// Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick]
+// Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick] [--fields-only]
 //        fernquill_bench --serve-moves   (a game the bench drives over standard input)
 #include "data.h"
 #include "game_harness.h"
@@ -22,11 +24,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
@@ -449,6 +457,131 @@ void idle(const std::string& probe, int seconds, int spans) {
               wakes[1], floor, 0, "");
 }
 
+// --- a heavy field ----------------------------------------------------------------------------
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Counts the paint events of one widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { widget_->removeEventFilter(this); }
+
+    // Runs the event loop until the widget has been painted since count was read.
+    void waitFrom(int count) const {
+        QElapsedTimer timer;
+        timer.start();
+        while (paints == count && timer.elapsed() < 60'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += watched == widget_ && event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// The CPU this process uses while the event loop runs for seconds with edit focused, in
+// percent of one core. The span starts once the field, given the focus again, has been painted
+// and nothing has been painted for a while; with blinking, the cursor blinks during the span as
+// Qt blinks it by default.
+double idlePercent(QLineEdit* edit, double seconds, bool blinking) {
+    const PaintCount painted(edit);
+    edit->clearFocus();
+    edit->setFocus();
+    painted.waitFrom(0);
+    for (int before = -1; before != painted.paints;) {
+        before = painted.paints;
+        QTest::qWait(300);
+    }
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int steady = hints->cursorFlashTime();
+    if (blinking)
+        hints->setCursorFlashTime(1000);
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    wall.start();
+    const double start = cpuSeconds();
+    loop.exec();
+    const double percent = 100 * (cpuSeconds() - start) / (wall.nsecsElapsed() / 1e9);
+    hints->setCursorFlashTime(steady);
+    return percent;
+}
+
+// One character typed into the middle of edit's text and deleted again: the median of the
+// two keys, from the key to the field painted, in milliseconds.
+double keyMs(QLineEdit* edit) {
+    const PaintCount painted(edit);
+    edit->setFocus();
+    edit->setCursorPosition(0); // a move either way, so the field is painted
+    edit->setCursorPosition(int(edit->text().size() / 2));
+    painted.waitFrom(0);
+    std::vector<double> times;
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Backspace}) {
+        const int before = painted.paints;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(edit, key);
+        painted.waitFrom(before);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return spread(times).median;
+}
+
+// The sign-up form with 10 MiB of words in "Email Address" and a name in "Name", each field
+// measured focused, in pairs.
+void heavyField(int pairs, double idleSeconds) {
+    constexpr int kMiB = 10;
+    GameHarness game;
+    if (!game.press("Don't have an account?")) {
+        std::fprintf(stderr, "no sign-up screen to measure its fields on\n");
+        return;
+    }
+    const QList<QLineEdit*> fields = game.page()->findChildren<QLineEdit*>();
+    if (fields.size() < 2) {
+        std::fprintf(stderr, "the sign-up screen has %d fields, not 3\n", int(fields.size()));
+        return;
+    }
+    QLineEdit* light = fields[0];
+    QLineEdit* heavy = fields[1];
+    light->setText("Patches the fox");
+    QString words;
+    while (words.size() < kMiB * 1024 * 1024)
+        words += QStringLiteral("pass word ");
+    heavy->setText(words);
+    QCoreApplication::processEvents();
+
+    std::vector<double> idle[2], keys[2], blinking[2];
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (pair + k) % 2; // each pair starts with the other field
+            QLineEdit* field = which == 0 ? heavy : light;
+            idle[which].push_back(idlePercent(field, idleSeconds, false));
+            keys[which].push_back(keyMs(field));
+            if (pair < 3) // what a blinking cursor would cost
+                blinking[which].push_back(idlePercent(field, idleSeconds, true));
+        }
+    }
+    const std::string what = "Focused field holding " + std::to_string(kMiB) + " MiB of words: ";
+    const std::string floor = "(a field holding one line)";
+    pairedRow(what + "CPU while idle, % of a core (target 5)", idle[0], idle[1], floor, 2, " %");
+    pairedRow(what + "a key in the middle, key to painted (target 100 ms)", keys[0], keys[1], floor,
+              1, " ms");
+    pairedRow(what + "CPU while idle with a blinking cursor (Qt's default; not used)", blinking[0],
+              blinking[1], floor, 2, " %");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -458,6 +591,7 @@ int main(int argc, char** argv) {
     int idleSeconds = 60;
     QString plotFile;
     bool quick = false;
+    bool fieldsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pairs") && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
@@ -467,6 +601,8 @@ int main(int argc, char** argv) {
             plotFile = argv[++i];
         else if (!std::strcmp(argv[i], "--quick"))
             quick = true;
+        else if (!std::strcmp(argv[i], "--fields-only"))
+            fieldsOnly = true;
     }
     if (quick) {
         pairs = std::min(pairs, 3);
@@ -476,41 +612,56 @@ int main(int argc, char** argv) {
     const std::string selfPath = self.absoluteFilePath().toStdString();
     const std::string probe = QDir(self.absolutePath()).filePath("startup_probe").toStdString();
 
-    // Start-up first, before this process has a QApplication of its own.
-    startupTimes(probe, "offscreen", 2 * pairs - 1);
-    if (std::getenv("DISPLAY"))
-        startupTimes(probe, "xcb", 2 * pairs - 1);
-    startupInstructions(probe, pairs);
+    std::vector<DepthPoint> points;
+    if (!fieldsOnly) {
+        // Start-up first, before this process has a QApplication of its own.
+        startupTimes(probe, "offscreen", 2 * pairs - 1);
+        if (std::getenv("DISPLAY"))
+            startupTimes(probe, "xcb", 2 * pairs - 1);
+        startupInstructions(probe, pairs);
 
-    const std::size_t maxDepth = quick ? 2000 : 10000;
-    const std::vector<DepthPoint> points = moves(selfPath, maxDepth, pairs, quick ? 5 : 11);
-    for (const DepthPoint& p : points) {
-        if (p.depth < 1100 || &p == &points.back())
-            pairedRow("Move: press to first paint, depth " + fixed(p.depth, 0), p.moves, p.floors,
-                      "(a second game beside it, depth " + fixed(p.floorDepth, 0) + ")", 2, " ms");
+        const std::size_t maxDepth = quick ? 2000 : 10000;
+        points = moves(selfPath, maxDepth, pairs, quick ? 5 : 11);
+        for (const DepthPoint& p : points) {
+            if (p.depth < 1100 || &p == &points.back())
+                pairedRow(
+                    "Move: press to first paint, depth " + fixed(p.depth, 0), p.moves, p.floors,
+                    "(a second game beside it, depth " + fixed(p.floorDepth, 0) + ")", 2, " ms");
+        }
+        if (!points.empty() && !points.back().bytesPerScreen.empty())
+            targetRow("Memory per covered screen (RSS over the " +
+                          fixed(points.back().depth - points.back().floorDepth, 0) +
+                          " screens more than the second game)",
+                      points.back().bytesPerScreen, 2048, 0, " B");
     }
-    if (!points.empty() && !points.back().bytesPerScreen.empty())
-        targetRow("Memory per covered screen (RSS over the " +
-                      fixed(points.back().depth - points.back().floorDepth, 0) +
-                      " screens more than the second game)",
-                  points.back().bytesPerScreen, 2048, 0, " B");
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    for (std::size_t alive : {std::size_t(1000), std::size_t(100000)})
-        timerRows(alive, pairs);
-
-    if (idleSeconds > 0)
-        idle(probe, idleSeconds, std::max(pairs, 10));
+    if (!fieldsOnly) {
+        for (std::size_t alive : {std::size_t(1000), std::size_t(100000)})
+            timerRows(alive, pairs);
+        if (idleSeconds > 0)
+            idle(probe, idleSeconds, std::max(pairs, 10));
+    }
+    const int fieldPairs = quick ? 3 : 7;
+    heavyField(fieldPairs, quick ? 1.0 : 3.0);
 
     std::printf("| Measure | Value | Floor | Ratio |\n|---|---|---|---|\n");
     for (const Row& r : rows)
         std::printf("| %s | %s | %s | %s |\n", r.what.c_str(), r.value.c_str(), r.floor.c_str(),
                     r.ratio.c_str());
-    std::printf("\nMedian (range) over %d pairs, each value measured back to back with its floor "
-                "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
-                "moves).\n",
-                pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11);
+    if (fieldsOnly)
+        std::printf("\nMedian (range) over %d pairs, each value measured back to back with its "
+                    "floor; a key the median of typing and deleting one character; the blinking "
+                    "cursor 3 pairs.\n",
+                    fieldPairs);
+    else
+        std::printf(
+            "\nMedian (range) over %d pairs, each value measured back to back with its floor "
+            "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
+            "moves; fields: %d pairs, a key the median of typing and deleting one character, "
+            "the blinking cursor 3 pairs).\n",
+            pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11, fieldPairs);
 
     if (!plotFile.isEmpty()) {
         Series deep{"the game at this depth", QColor(0x0288D1), {}, {}, {}, {}};

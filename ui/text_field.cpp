@@ -1,12 +1,13 @@
 #include "text_field.h"
 
+#include "field_edit.h"
 #include "text.h"
 
 #include <QAccessible>
 #include <QEvent>
-#include <QInputMethodQueryEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QStyle>
+#include <QStyleHints>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -14,13 +15,6 @@
 namespace ui {
 
 namespace {
-
-// The character a hidden field shows, repeated once per UTF-16 unit of text.
-QString bullets(const QLineEdit* edit, const QString& text) {
-    const QChar bullet(
-        edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
-    return QString(text.size(), bullet);
-}
 
 QAccessible::UpdateHandler nextHandler = nullptr;
 void hideTypedPasswords(QAccessibleEvent* event);
@@ -49,7 +43,7 @@ void hideTypedPasswords(QAccessibleEvent* event) {
     case QAccessible::TextInserted: {
         const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
         QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
-                                         bullets(edit, typed->textInserted()));
+                                         FieldEdit::bullets(edit, typed->textInserted()));
         shown.setCursorPosition(typed->cursorPosition());
         forward(&shown);
         break;
@@ -57,7 +51,7 @@ void hideTypedPasswords(QAccessibleEvent* event) {
     case QAccessible::TextRemoved: {
         const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
         QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
-                                         bullets(edit, removed->textRemoved()));
+                                         FieldEdit::bullets(edit, removed->textRemoved()));
         shown.setCursorPosition(removed->cursorPosition());
         forward(&shown);
         break;
@@ -65,8 +59,8 @@ void hideTypedPasswords(QAccessibleEvent* event) {
     case QAccessible::TextUpdated: {
         const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
         QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
-                                         bullets(edit, updated->textRemoved()),
-                                         bullets(edit, updated->textInserted()));
+                                         FieldEdit::bullets(edit, updated->textRemoved()),
+                                         FieldEdit::bullets(edit, updated->textInserted()));
         shown.setCursorPosition(updated->cursorPosition());
         forward(&shown);
         break;
@@ -87,6 +81,11 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
         nextHandler = QAccessible::installUpdateHandler(&hideTypedPasswords);
         return true;
     }();
+    // A steady cursor. Each blink would repaint the focused field, and QLineEdit measures its
+    // whole text again for every paint: with megabytes in the field that keeps a core busy for
+    // as long as it has the focus. Without blinking a field repaints only when something about
+    // it changes. (Changes nothing after the first field.)
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +98,7 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     caption->setPalette(onDark);
     layout->addWidget(caption);
 
-    edit_ = new QLineEdit(this);
+    edit_ = new FieldEdit(this);
     edit_->setMaxLength(std::numeric_limits<int>::max());
     edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     QFont f = edit_->font();
@@ -126,19 +125,6 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         updateHint();
-    if (event->type() == QEvent::InputMethodQuery && edit_->echoMode() != QLineEdit::Normal) {
-        // QLineEdit tells input methods the field is hidden but hands them its text all the
-        // same; they get bullets in its place, so the positions still match.
-        auto* query = static_cast<QInputMethodQueryEvent*>(event);
-        static_cast<QObject*>(edit_)->event(query);
-        for (Qt::InputMethodQuery text :
-             {Qt::ImSurroundingText, Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor})
-            if (query->queries() & text)
-                query->setValue(text, bullets(edit_, query->value(text).toString()));
-        if (query->queries() & Qt::ImCurrentSelection)
-            query->setValue(Qt::ImCurrentSelection, QString());
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

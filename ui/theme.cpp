@@ -66,10 +66,12 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Link, w.shade(800));
     // Text fields' hints: 6.6:1 against the fields' white.
     palette.setColor(QPalette::PlaceholderText, QColor(0x5F5B66));
-    // Disabled controls read as disabled: their text and icons fade.
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x9E9AA3));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9E9AA3));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9E9AA3));
+    // setColor above sets every colour group alike; what cannot be used (a context menu's Redo
+    // on an empty field, a disabled control) shows its text and icons faded instead: the
+    // text colour at 38% over white.
+    const QColor faded(0xA9A8AA);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, faded);
     app->setPalette(palette);
     tell(QEvent::ApplicationPaletteChange);
 }

@@ -3,12 +3,26 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
+#include <exception>
 
 namespace embedding {
 
+Messenger::Messenger() : thread_(QThread::currentThread()) {}
+
 void Messenger::send(const QString& channel, const QByteArray& message, const Reply& reply) {
+    if (QThread::currentThread() != thread_) {
+        // Reads nothing of the messenger's but the thread it was made on, which never changes.
+        if (reply) {
+            reply(error(QStringLiteral("wrong-thread"),
+                        QStringLiteral("a send on channel \"%1\" from a thread other than the "
+                                       "one the messenger belongs to is refused")
+                            .arg(channel)));
+        }
+        return;
+    }
     if (depth_ > kMaxNesting) {
         return;
     }
@@ -55,10 +69,24 @@ QJsonObject Messenger::deliver(const QString& channel, const QByteArray& message
                                     "non-empty string \"method\"")
                          .arg(channel));
     }
-    return handler(method.toString(), document.object().value(QStringLiteral("args")));
+    const QString name = method.toString();
+    const auto failed = [&](const QString& reason) {
+        return error(QStringLiteral("handler-failed"),
+                     QStringLiteral("the handler of channel \"%1\" threw on method \"%2\": %3")
+                         .arg(channel, name, reason));
+    };
+    try {
+        return handler(name, document.object().value(QStringLiteral("args")));
+    } catch (const std::exception& e) {
+        return failed(QString::fromUtf8(e.what()));
+    } catch (...) {
+        return failed(QStringLiteral("an exception that is not a std::exception"));
+    }
 }
 
 void Messenger::setHandler(const QString& channel, Handler handler) {
+    Q_ASSERT_X(QThread::currentThread() == thread_, "Messenger::setHandler",
+               "called from a thread other than the messenger's own");
     if (handler) {
         handlers_.insert(channel, std::move(handler));
     } else {

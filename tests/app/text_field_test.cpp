@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QInputMethod>
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,6 +52,16 @@ QVariant askAsAnInputMethod(Qt::InputMethodQuery query) {
     QInputMethodQueryEvent ask(query);
     QCoreApplication::sendEvent(QGuiApplication::focusObject(), &ask);
     return ask.value(query);
+}
+
+// The two ways Qt asks the focused widget: the query event, and the meta-object call to its
+// two-argument inputMethodQuery that QInputMethod::queryFocusObject makes (falling back to the
+// event when that gives no answer).
+enum class Asking { ByEvent, ByQueryFocusObject };
+
+QVariant ask(Asking asking, Qt::InputMethodQuery query) {
+    return asking == Asking::ByEvent ? askAsAnInputMethod(query)
+                                     : QInputMethod::queryFocusObject(query, QVariant());
 }
 
 QChar bullet(const QLineEdit* edit) {
@@ -137,6 +148,8 @@ void recordNotice(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Asking)
 
 class TextFieldTest : public QObject {
     Q_OBJECT
@@ -324,6 +337,83 @@ private slots:
         QVERIFY(looks(fox) != looks("a"));
     }
 
+    // Each text query of an input method, asked both ways, of a field holding "s3cret" with
+    // "3cr" selected and the cursor after it: a hidden field answers with bullets or nothing.
+    void hiddenTextNeverReachesInputMethods_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<Asking>("asking");
+        QTest::addColumn<Qt::InputMethodQuery>("query");
+        QTest::addColumn<QString>("expected");
+        const QString b(1, QChar(0x25CF));
+        const struct {
+            const char* name;
+            Qt::InputMethodQuery query;
+            QString hidden;
+            QString plain;
+        } queries[] = {
+            {"surrounding text", Qt::ImSurroundingText, b.repeated(6), "s3cret"},
+            {"text before the cursor", Qt::ImTextBeforeCursor, b.repeated(4), "s3cr"},
+            {"text after the cursor", Qt::ImTextAfterCursor, b.repeated(2), "et"},
+            {"current selection", Qt::ImCurrentSelection, "", "3cr"},
+        };
+        for (const auto& q : queries) {
+            for (const auto& [asking, how] :
+                 {std::pair(Asking::ByEvent, "by event"),
+                  std::pair(Asking::ByQueryFocusObject, "by queryFocusObject")}) {
+                QTest::addRow("hidden, %s, %s", q.name, how)
+                    << true << asking << q.query << q.hidden;
+                QTest::addRow("plain, %s, %s", q.name, how)
+                    << false << asking << q.query << q.plain;
+            }
+        }
+    }
+
+    void hiddenTextNeverReachesInputMethods() {
+        QFETCH(bool, hidden);
+        QFETCH(Asking, asking);
+        QFETCH(Qt::InputMethodQuery, query);
+        Window w(hidden);
+        QVERIFY(w.active);
+        QCOMPARE(QGuiApplication::focusObject(), w.edit);
+        w.edit->setText("s3cret");
+        w.edit->setSelection(1, 3);
+        QTEST(ask(asking, query).toString(), "expected");
+    }
+
+    // Every single query Qt has, and all at once, asked both ways: no answer of a hidden field
+    // carries its text, while positions and hints still come through.
+    void hiddenFieldAnswersNoQueryWithItsText_data() {
+        QTest::addColumn<Asking>("asking");
+        QTest::newRow("by event") << Asking::ByEvent;
+        QTest::newRow("by queryFocusObject") << Asking::ByQueryFocusObject;
+    }
+
+    void hiddenFieldAnswersNoQueryWithItsText() {
+        QFETCH(Asking, asking);
+        Window w(true);
+        QVERIFY(w.active);
+        w.edit->setText("s3cret");
+        w.edit->setSelection(1, 3);
+        for (int bit = 0; bit < 32; ++bit) {
+            const auto query = Qt::InputMethodQuery(1u << bit);
+            const QVariant answer = ask(asking, query);
+            if (answer.metaType() == QMetaType::fromType<QString>()) {
+                const QString text = answer.toString();
+                QVERIFY2(text.count(bullet(w.edit)) == text.size(),
+                         qPrintable(QStringLiteral("query %1: %2").arg(bit).arg(text)));
+            }
+        }
+        QInputMethodQueryEvent all(Qt::ImQueryAll);
+        QCoreApplication::sendEvent(w.edit, &all);
+        QCOMPARE(all.value(Qt::ImSurroundingText).toString(), QString(6, bullet(w.edit)));
+        QCOMPARE(all.value(Qt::ImCurrentSelection).toString(), "");
+        QCOMPARE(ask(asking, Qt::ImCursorPosition).toInt(), 4);
+        QCOMPARE(ask(asking, Qt::ImAnchorPosition).toInt(), 1);
+        QVERIFY(ask(asking, Qt::ImCursorRectangle).toRect().isValid());
+        const auto hints = Qt::InputMethodHints(ask(asking, Qt::ImHints).toInt());
+        QVERIFY(hints.testFlags(Qt::ImhHiddenText | Qt::ImhSensitiveData));
+    }
+
     // What the field's accessibility notices carry on to a screen reader.
     void hiddenTextNeverReachesScreenReaderNotices_data() {
         QTest::addColumn<bool>("hidden");
@@ -401,6 +491,43 @@ private slots:
         QCOMPARE(w.state.text, edit->text());
     }
 
+    // A focused field draws its cursor steadily and repaints only for what changes it: nothing
+    // between keys (several of Qt's default blink periods), one repaint or more for a key.
+    // Heavy text: 100,000 combining marks on one letter.
+    void aFocusedFieldRepaintsOnlyWhenItChanges_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("plain") << false;
+        QTest::newRow("hidden") << true;
+    }
+
+    void aFocusedFieldRepaintsOnlyWhenItChanges() {
+        QFETCH(bool, hidden);
+        Window w(hidden);
+        QVERIFY(w.active);
+        w.edit->setText("e" + QString(100'000, QChar(0x0301)));
+        QCoreApplication::processEvents();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        w.edit->installEventFilter(&counter);
+        QTest::qWait(1600);
+        QCOMPARE(counter.paints, 0);
+        play(w.edit, {"'x"});
+        QTRY_VERIFY(counter.paints > 0);
+        QCOMPARE(w.edit->text().size(), 100'002);
+
+        // The cursor is there, steady, and goes with the focus.
+        const QRect cursor = w.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QImage focused = w.edit->grab(cursor.adjusted(-2, 0, 2, 0)).toImage();
+        w.elsewhere->setFocus();
+        const QImage unfocused = w.edit->grab(cursor.adjusted(-2, 0, 2, 0)).toImage();
+        QVERIFY(focused != unfocused);
+    }
+
     // No length limit: whatever is pasted stays whole, typing goes on at both ends, and a field
     // made again from its screen's state shows exactly the same text.
     void hugePastesKeepEveryCharacter_data() {
@@ -414,6 +541,8 @@ private slots:
         QTest::newRow("a 200,000-character word") << false << QByteArray(200'000, 'w');
         QTest::newRow("right to left")
             << false << QByteArray("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ").repeated(40'000);
+        QTest::newRow("100,000 combining marks on one letter")
+            << false << "e" + QByteArray("\xcc\x81").repeated(100'000);
         QTest::newRow("control characters") << false << QByteArray("\x01\t\r\n\x7f\x1b\x0b|");
         QTest::newRow("NUL") << true << QByteArray("a\0b\0\0", 5);
         QTest::newRow("invalid UTF-8") << false << QByteArray("\xff\xfe\xc0\x80\xed\xa0\x80\xc3");

@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -207,6 +212,130 @@ TEST(NestedSendTest, HandlerSendingToItselfGetsTooDeep) {
     });
     EXPECT_EQ(send(registry.messenger, "fernquill/auth", R"({"method":"first"})"),
               std::vector<std::string>{kTooDeep});
+}
+
+struct ThrowCase {
+    const char* name;
+    std::function<void()> fail;
+    std::string expected;
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ThrowCase kThrowCases[] = {
+    {"RuntimeError", [] { throw std::runtime_error("the service is gone"); },
+     R"(handler-failed: the handler of channel "fernquill/auth" threw on method "signOut": the service is gone)"},
+    {"BadAlloc", [] { throw std::bad_alloc(); },
+     R"(handler-failed: the handler of channel "fernquill/auth" threw on method "signOut": std::bad_alloc)"},
+    {"PlaceholdersInWhat", [] { throw std::logic_error("%1 %2"); },
+     R"(handler-failed: the handler of channel "fernquill/auth" threw on method "signOut": %1 %2)"},
+    {"NotAStdException", [] { throw 42; },
+     R"(handler-failed: the handler of channel "fernquill/auth" threw on method "signOut": an exception that is not a std::exception)"},
+};
+
+class ThrowingHandlerTest : public testing::TestWithParam<ThrowCase> {};
+
+// A handler that throws gets one error reply in its place, also from deep inside nested sends,
+// and the messenger goes on answering as before: a full nest of sends still reaches its limit
+// only at the 65th.
+TEST_P(ThrowingHandlerTest, GetsOneErrorReplyAndLeavesTheMessengerSound) {
+    const ThrowCase& c = GetParam();
+    RecordingRegistry registry;
+    RegisterGeneratedPlugins(&registry);
+    Messenger& messenger = registry.messenger;
+    messenger.setHandler("fernquill/auth", [&c](const QString&, const QJsonValue&) -> QJsonObject {
+        c.fail();
+        return {};
+    });
+    EXPECT_EQ(send(messenger, "fernquill/auth", R"({"method":"signOut"})"),
+              std::vector<std::string>{c.expected});
+
+    std::vector<std::string> inner;
+    messenger.setHandler("fernquill/nest", [&](const QString&, const QJsonValue&) {
+        inner = send(messenger, "fernquill/auth", R"({"method":"signOut"})");
+        return QJsonObject{{"nested", true}};
+    });
+    EXPECT_EQ(send(messenger, "fernquill/nest", R"({"method":"nest"})"),
+              std::vector<std::string>{"not an error reply: {\n    \"nested\": true\n}\n"});
+    EXPECT_EQ(inner, std::vector<std::string>{c.expected});
+
+    std::vector<std::string> replies;
+    Messenger::Reply resend = [&](const QJsonObject& reply) {
+        replies.push_back(describe(reply));
+        messenger.send("fernquill/core", R"({"method":"initializeApp"})", resend);
+    };
+    messenger.send("fernquill/core", R"({"method":"initializeApp"})", resend);
+    ASSERT_EQ(replies.size(), std::size_t(Messenger::kMaxNesting) + 1);
+    EXPECT_EQ(replies.front(), kUnavailable);
+    EXPECT_EQ(replies.back().substr(0, 9), "too-deep:");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, ThrowingHandlerTest, testing::ValuesIn(kThrowCases),
+                         [](const testing::TestParamInfo<ThrowCase>& info) {
+                             return info.param.name;
+                         });
+
+const std::string kWrongThread = "wrong-thread: a send on channel \"fernquill/auth\" from a thread "
+                                 "other than the one the messenger belongs to is refused";
+
+// Sends from other threads while the messenger's own thread keeps sending: every send gets
+// exactly one reply, the others' the refusal and the own thread's the handler's answer, and the
+// own thread's sends still answer once the others are done.
+TEST(ThreadedSendTest, OtherThreadsAreRefusedAndTheOwnThreadGoesOn) {
+    RecordingRegistry registry;
+    RegisterGeneratedPlugins(&registry);
+    Messenger& messenger = registry.messenger;
+    constexpr int kThreads = 8;
+    constexpr int kSendsPerThread = 2000;
+    std::atomic<int> running = kThreads;
+    std::vector<std::vector<std::string>> others(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kSendsPerThread; ++i) {
+                const std::vector<std::string> replies =
+                    send(messenger, "fernquill/auth", R"({"method":"signOut"})");
+                others[t].insert(others[t].end(), replies.begin(), replies.end());
+            }
+            --running;
+        });
+    }
+    std::vector<std::string> own;
+    while (running > 0) {
+        const std::vector<std::string> replies =
+            send(messenger, "fernquill/auth", R"({"method":"currentUser"})");
+        own.insert(own.end(), replies.begin(), replies.end());
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    own.push_back(send(messenger, "fernquill/auth", R"({"method":"currentUser"})").at(0));
+    for (const std::vector<std::string>& replies : others) {
+        EXPECT_EQ(replies, std::vector<std::string>(kSendsPerThread, kWrongThread));
+    }
+    EXPECT_EQ(own, std::vector<std::string>(own.size(), kUnavailable));
+}
+
+// A send from inside a handler or a reply callback counts as the own thread's; only the
+// thread, not the nesting, decides.
+TEST(ThreadedSendTest, AThreadStartedFromAHandlerIsRefused) {
+    RecordingRegistry registry;
+    RegisterGeneratedPlugins(&registry);
+    Messenger& messenger = registry.messenger;
+    std::vector<std::string> fromThread;
+    std::vector<std::string> fromHandler;
+    messenger.setHandler("fernquill/spawn", [&](const QString&, const QJsonValue&) {
+        std::thread([&] {
+            fromThread = send(messenger, "fernquill/auth", R"({"method":"signOut"})");
+        }).join();
+        fromHandler = send(messenger, "fernquill/auth", R"({"method":"signOut"})");
+        return QJsonObject{};
+    });
+    send(messenger, "fernquill/spawn", R"({"method":"spawn"})");
+    EXPECT_EQ(fromThread, std::vector<std::string>{kWrongThread});
+    EXPECT_EQ(fromHandler, std::vector<std::string>{kUnavailable});
 }
 
 } // namespace
