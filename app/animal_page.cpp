@@ -63,7 +63,7 @@ void AnimalPage::build() {
     view_.description = Data::description;
     view_.happiness = Data::happiness;
     view_.bar = happinessBar(Data::happiness);
-    view_.altText = AnimalImage::altText(moodOf(Data::happiness), wornItem());
+    view_.worn = wornItem();
 }
 
 QString AnimalPage::summary() const {
@@ -99,8 +99,9 @@ ui::PageContent AnimalPage::render() {
     column->addLayout(moves);
 
     // Smaller only in a window too narrow for it.
-    auto* picture = new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
-                                          QString::fromStdString(view_.altText));
+    auto* picture = new ui::FittedPicture(
+        QString::fromStdString(view_.imagePath), QSize(250, 250),
+        QString::fromStdString(AnimalImage::altText(moodOf(view_.happiness), view_.worn)));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;

@@ -3,7 +3,10 @@
 #include "periodic_timer.h"
 #include "screen.h"
 
+#include "shop_item.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The pet (home) screen. Each instance runs its own decay timer from creation to disposal:
@@ -12,11 +15,11 @@ class AnimalPage : public ui::Screen {
 public:
     // What the last build read from the game state.
     struct View {
-        std::string coins;       // decimal digits
-        std::string imagePath;   // as refreshImage left it
-        std::string description; // as petDescription left it
-        std::string bar;         // one "|" per started 5 points of happiness
-        std::string altText;     // what the picture shows, for screen readers
+        std::string coins;            // decimal digits
+        std::string imagePath;        // as refreshImage left it
+        std::string description;      // as petDescription left it
+        std::string bar;              // one "|" per started 5 points of happiness
+        std::optional<ShopItem> worn; // the item worn, for the picture's words
         std::int64_t happiness = 0;
     };
 

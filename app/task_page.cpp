@@ -25,12 +25,14 @@ QString newTask(std::int64_t slot) {
 } // namespace
 
 void TaskPage::build() {
-    const TaskManager& board = taskManager();
-    for (std::size_t slot = 0; slot < cards_.size(); ++slot) {
-        const Task& task = *board.tasks[slot];
-        cards_[slot] = task.toString();
-        summaries_[slot] = task.name + ", " + std::to_string(task.reward) + " coins";
-    }
+    tasks_ = taskManager().tasks;
+}
+
+std::array<std::string, 5> TaskPage::cards() const {
+    std::array<std::string, 5> texts;
+    for (std::size_t slot = 0; slot < texts.size(); ++slot)
+        texts[slot] = tasks_[slot]->toString();
+    return texts;
 }
 
 ui::PageContent TaskPage::render() {
@@ -41,9 +43,10 @@ ui::PageContent TaskPage::render() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
-    for (std::size_t slot = 0; slot < cards_.size(); ++slot) {
+    for (std::size_t slot = 0; slot < tasks_.size(); ++slot) {
+        const Task& task = *tasks_[slot];
         auto* card = new ui::Card;
-        auto* text = new ui::Text(QString::fromStdString(cards_[slot]), {.pixels = 15});
+        auto* text = new ui::Text(QString::fromStdString(task.toString()), {.pixels = 15});
         text->setWordWrap(true); // long task names in narrow windows
         card->content()->addWidget(text);
         auto* actions = new QHBoxLayout;
@@ -68,7 +71,9 @@ ui::PageContent TaskPage::render() {
         // Named per card, so the fresh screen after a press gives the focus back to the same
         // button of the same card.
         const QString number = QString::number(slot);
-        const QString summary = QString::fromStdString(summaries_[slot]);
+        // What a screen reader adds to the card's buttons: "<task>, <reward> coins".
+        const QString summary =
+            QString::fromStdString(task.name) + ", " + QString::number(task.reward) + " coins";
         card->setObjectName("card" + number);
         complete->setObjectName("complete" + number);
         refresh->setObjectName("refresh" + number);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "screen.h"
+#include "task.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The task screen: one card per slot, top to bottom slots 0 to 4. Its buttons are bound to
@@ -14,10 +16,11 @@ public:
     ui::PageContent render() override;
 
     // The card texts of the last build, slot 0 first.
-    const std::array<std::string, 5>& cards() const { return cards_; }
+    std::array<std::string, 5> cards() const;
 
 private:
-    std::array<std::string, 5> cards_;
-    // What a screen reader adds to each card's buttons: "<task>, <reward> coins".
-    std::array<std::string, 5> summaries_;
+    // The tasks of the last build. Tasks never change once made, so a covered screen keeps
+    // only these references, shared with the board and the other screens, not copies of
+    // their texts.
+    std::array<std::shared_ptr<const Task>, 5> tasks_;
 };
