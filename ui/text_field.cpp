@@ -108,7 +108,8 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     edit_->setTextMargins(7, 5, 7, 5);
     edit_->setText(state.text);
     edit_->setAccessibleName(label);
-    edit_->setAccessibleDescription(hint);
+    // Said as a hint, so it never sounds like text already typed.
+    edit_->setAccessibleDescription(hint.isEmpty() ? QString() : "Hint: " + hint);
     edit_->installEventFilter(this);
     caption->setBuddy(edit_);
     layout->addWidget(edit_);

@@ -472,7 +472,7 @@ private slots:
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(edit);
         QCOMPARE(node->role(), QAccessible::EditableText);
         QCOMPARE(node->text(QAccessible::Name), "Email Address");
-        QCOMPARE(node->text(QAccessible::Description), "patches@example.com");
+        QCOMPARE(node->text(QAccessible::Description), "Hint: patches@example.com");
         QCOMPARE(node->text(QAccessible::Value), edit->text());
         QVERIFY(node->state().focusable && node->state().focused && node->state().editable);
 
