@@ -163,13 +163,19 @@ public:
         return environment;
     }
 
+    // Starts openbox and waits until it has finished starting (it runs its start-up command
+    // then), so that it manages every window mapped from here on.
     void startWindowManager() {
-        windowManager_ = std::make_unique<Child>(
-            QStringLiteral("openbox"), QStringList{QStringLiteral("--sm-disable")}, environment());
-        ASSERT_TRUE(eventually([&] {
-            return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK").empty();
-        })) << "openbox never started: "
-            << windowManager_->errors().toStdString();
+        const QString started = stateDir_.filePath(QStringLiteral("openbox-started"));
+        windowManager_ = std::make_unique<Child>(QStringLiteral("openbox"),
+                                                 QStringList{QStringLiteral("--sm-disable"),
+                                                             QStringLiteral("--startup"),
+                                                             QStringLiteral("touch ") + started},
+                                                 environment());
+        ASSERT_TRUE(
+            eventually([&] { return QFile::exists(started) || !windowManager_->running(); }) &&
+            windowManager_->running())
+            << "openbox never started: " << windowManager_->errors().toStdString();
     }
 
     // A panel along the top of the screen, height pixels tall, that keeps windows off it.
@@ -189,7 +195,9 @@ public:
         xcb_map_window(connection_, panel);
         xcb_flush(connection_);
         ASSERT_TRUE(eventually([&] { return workArea().top() == height; }))
-            << "the window manager never left room for the panel";
+            << "the window manager never left room for the panel: work area top "
+            << workArea().top() << ", " << cardinals(root_, "_NET_CLIENT_LIST").size()
+            << " clients, panel struts " << cardinals(panel, "_NET_WM_STRUT_PARTIAL").size();
     }
 
     QRect workArea() {
@@ -278,7 +286,8 @@ private:
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t result = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t result =
+            reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         return result;
     }
@@ -302,10 +311,13 @@ private:
                                         : static_cast<xcb_atom_t>(XCB_ATOM_CARDINAL);
         const QByteArray bytes = property(window, atom(name), type);
         std::vector<uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
-        std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+        if (!values.empty()) {
+            std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+        }
         return values;
     }
 
+    QTemporaryDir stateDir_;
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> windowManager_;
     QByteArray display_;
