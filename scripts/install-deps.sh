@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
-    weston openbox libxcb1-dev
+    weston openbox libxcb1-dev xdotool
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev llvm-14
 )

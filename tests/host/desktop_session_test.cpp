@@ -558,6 +558,95 @@ TEST(WaylandTest, ClosingTheGameAlwaysEndsItWithStatusZero) {
     EXPECT_EQ(failed, 0) << "of " << kCloses;
 }
 
+// weston nested in an X server (its X11 back end), which gives Wayland clients a keyboard and a
+// pointer: Qt 6.4's Wayland client blocks for good in the application object's destructor now and
+// then once keys have come in (about 1 close in 5 here), which the headless compositor, without
+// input devices, never shows.
+class NestedWaylandSession {
+public:
+    NestedWaylandSession() {
+        if (!x_.ready() || !runtime_.isValid()) {
+            ADD_FAILURE() << "no X server or runtime folder";
+            return;
+        }
+        QProcessEnvironment environment = x_.environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        compositor_ = std::make_unique<Child>(
+            QStringLiteral("weston"),
+            QStringList{QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                        QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                        QStringLiteral("--socket=") + WaylandSession::kSocket,
+                        QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
+            environment);
+        if (!eventually([&] {
+                return QFile::exists(runtime_.filePath(WaylandSession::kSocket)) ||
+                       !compositor_->running();
+            }) ||
+            !compositor_->running()) {
+            ADD_FAILURE() << "weston did not start: " << compositor_->errors().toStdString();
+        }
+    }
+
+    bool ready() const { return compositor_ != nullptr && compositor_->running(); }
+
+    QProcessEnvironment gameEnvironment() const {
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSession::kSocket);
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        return environment;
+    }
+
+    // Moves the pointer over the game's window and, at once, types keys (xdotool's names, e.g.
+    // "ctrl+q") into weston's window, which has the X server's keyboard while the pointer is in
+    // it (as it is from the start, in the middle of the screen).
+    bool pointAndType(const QString& keys) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(x_.environment());
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300"),
+                       QStringLiteral("key"), keys});
+        return xdotool.waitForFinished(kMinute) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
+private:
+    XSession x_;
+    QTemporaryDir runtime_;
+    std::unique_ptr<Child> compositor_;
+};
+
+// Once the game's window has the keyboard (or the game ended).
+bool hasKeyboard(Child& game) {
+    static const QRegularExpression entered(QStringLiteral(R"(wl_keyboard@\d+\.enter\()"));
+    return entered.match(QString::fromLatin1(game.errors())).hasMatch() || !game.running();
+}
+
+TEST(WaylandTest, QuittingFromTheKeyboardAlwaysEndsTheGameWithStatusZero) {
+    NestedWaylandSession session;
+    ASSERT_TRUE(session.ready());
+    constexpr int kCloses = 25;
+    int hung = 0;
+    int failed = 0;
+    for (int i = 0; i < kCloses; ++i) {
+        Child game(builtFile(QStringLiteral("fernquill")), {}, session.gameEnvironment());
+        ASSERT_TRUE(eventually([&] { return hasKeyboard(game); }));
+        // As a player closes a game that has been on screen a moment: closed within its first
+        // frames, the game never shows the hang.
+        QThread::msleep(1000);
+        ASSERT_TRUE(game.running()) << game.errors().right(2000).toStdString();
+        ASSERT_TRUE(session.pointAndType(QStringLiteral("ctrl+q")));
+        if (!game.endsWithin(kHangBound)) {
+            ++hung;
+        } else if (game.process().exitStatus() != QProcess::NormalExit ||
+                   game.process().exitCode() != 0) {
+            ++failed;
+        }
+    }
+    EXPECT_EQ(hung, 0) << "of " << kCloses;
+    EXPECT_EQ(failed, 0) << "of " << kCloses;
+}
+
 // A copy of the game whose Qt finds no platform plug-ins at all (its qt.conf points Qt's plug-in
 // folder at an empty one), as on a machine without qt6-wayland.
 class GameWithoutPlugins {
