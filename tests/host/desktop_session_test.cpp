@@ -384,19 +384,50 @@ INSTANTIATE_TEST_SUITE_P(Panels, OpenboxFrameTest,
                              return info.param.name;
                          });
 
-// The desktop entry as installed (the file is installed unchanged, under its own name).
+// The build installed as the package installs it (prefix /usr), under a temporary root; made
+// by the first test that asks for it and kept until the tests end.
+const QDir& installRoot() {
+    static QTemporaryDir root;
+    static const bool installed = [] {
+        QProcess install;
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), root.path());
+        install.setProcessEnvironment(environment);
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(FERNQUILL_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(FERNQUILL_BUILD_DIR),
+                       QStringLiteral("--prefix"), QStringLiteral("/usr")});
+        const bool done = install.waitForFinished(kMinute) &&
+                          install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+        if (!done) {
+            ADD_FAILURE() << "cmake --install failed: " << install.readAll().toStdString();
+        }
+        return done;
+    }();
+    static const QDir dir(installed ? root.path() : QString());
+    return dir;
+}
+
+QString installedGame() {
+    return installRoot().filePath(QStringLiteral("usr/bin/fernquill"));
+}
+
+// The installed desktop entry: its id (the file's name less ".desktop") and StartupWMClass.
 struct DesktopEntry {
     QString id;
     QString startupWmClass;
 };
 
 DesktopEntry installedDesktopEntry() {
-    const QString path = QStringLiteral(FERNQUILL_DESKTOP_ENTRY);
-    if (!QFile::exists(path)) {
-        ADD_FAILURE() << "no desktop entry at " << path.toStdString();
+    const QDir applications(installRoot().filePath(QStringLiteral("usr/share/applications")));
+    const QStringList entries = applications.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    if (entries.size() != 1) {
+        ADD_FAILURE() << "expected one desktop entry in " << applications.path().toStdString()
+                      << ", found " << entries.size();
+        return {};
     }
-    QSettings entry(path, QSettings::IniFormat);
-    return {QFileInfo(path).completeBaseName(),
+    QSettings entry(applications.filePath(entries.first()), QSettings::IniFormat);
+    return {QFileInfo(entries.first()).completeBaseName(),
             entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString()};
 }
 
@@ -404,7 +435,7 @@ TEST(DesktopIdTest, TheX11WindowClassIsTheOneTheDesktopEntryNames) {
     XSession session;
     ASSERT_TRUE(session.ready());
     ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
-    std::unique_ptr<Child> game = startGame(onX(session));
+    auto game = std::make_unique<Child>(installedGame(), QStringList{}, onX(session));
     std::optional<xcb_window_t> window;
     ASSERT_TRUE(eventually([&] {
         return (window = session.managedWindow("fernquill")).has_value();
@@ -508,7 +539,8 @@ bool windowShown(Child& game) {
 TEST(WaylandTest, TheGameRunsNativelyWithItsTitleAndTheDesktopEntrysAppId) {
     WaylandSession session;
     ASSERT_TRUE(session.ready());
-    std::unique_ptr<Child> game = startGame(loggingWayland(session));
+    // The installed game, as the launcher starts it.
+    auto game = std::make_unique<Child>(installedGame(), QStringList{}, loggingWayland(session));
     ASSERT_TRUE(eventually([&] { return windowShown(*game); }));
     ASSERT_TRUE(game->running()) << game->errors().toStdString();
 
