@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <vector>
 
 namespace {
@@ -66,12 +67,14 @@ QProcessEnvironment cleanEnvironment() {
     return clean;
 }
 
-// A process the test started; ended (SIGKILL) when this goes, if it is still running.
+// A process the test started; ended (SIGKILL) when this goes, if it is still running, and by the
+// kernel if the test process dies first (a sanitizer report, say).
 class Child {
 public:
     Child(const QString& program, const QStringList& arguments,
           const QProcessEnvironment& environment) {
         process_.setProcessEnvironment(environment);
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process_.start(program, arguments);
         if (!process_.waitForStarted(kMinute)) {
             ADD_FAILURE() << "cannot start " << program.toStdString() << ": "
