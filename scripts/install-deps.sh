@@ -5,10 +5,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkgconf
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqt6opengl6-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
+    # the screen-reader test
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
+    # the desktop tests: a window manager, a Wayland compositor
+    weston openbox libxcb1-dev
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev llvm-14
 )

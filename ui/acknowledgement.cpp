@@ -102,7 +102,7 @@ void Acknowledgement::place() {
         setGeometry(0, 0, 1, 1);
         return;
     }
-    const int width = std::min(page->width() - 2 * edgeGap, 360);
+    const int width = std::min(page->width() - 2 * edgeGap, 440);
     const int height = heightForWidth(width);
     setGeometry((page->width() - width) / 2, page->height() - height - edgeGap, width, height);
 }

@@ -4,17 +4,24 @@
 #include "class_registry.h"
 #include "interface_loader.h"
 #include "native_window.h"
+#include "termination_signals.h"
 #include "view_controller.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace framework {
 
@@ -25,11 +32,21 @@ struct LaunchFailure {
     QString message;
 };
 
+// Ends the process once the loop is over and every window is gone: see applicationMain().
+[[noreturn]] void endProcess(int status) {
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The application object is still alive and reachable, so only real leaks are reported;
+    // a report ends the process with LeakSanitizer's own status.
+    __lsan_do_leak_check();
+#endif
+    ::_exit(status);
+}
+
 [[noreturn]] void exitWith(const QByteArray& program, const LaunchFailure& failure) {
     std::fprintf(stderr, "%s: %s\n", program.constData(),
                  failure.message.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::exit(failure.status);
+    endProcess(failure.status);
 }
 
 // Whether Qt has a display to open windows on: a windowing system in the environment, or a
@@ -48,23 +65,60 @@ bool displayConfigured(int argc, char** argv) {
     return false;
 }
 
+// Whether Qt can find a Wayland platform plug-in in any folder it loads platform plug-ins from.
+bool waylandPluginInstalled() {
+    QStringList folders;
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")) {
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    }
+    for (const QString& folder : folders) {
+        if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The program's name for our own lines while Qt runs: set once the application object exists.
+QByteArray programName;
 // Set while the application object is being created: the one moment Qt opens the display.
-QByteArray programOpeningDisplay;
+bool openingDisplay = false;
 QtMessageHandler qtHandler = nullptr;
 
+[[noreturn]] void exitAtOnce(const char* reason, int status) {
+    std::fprintf(stderr, "%s: %s\n", programName.constData(), reason);
+    std::fflush(stderr);
+    // Qt is half made or half broken: nothing may run on the way out.
+    std::_Exit(status);
+}
+
 // Qt ends the process with an abort when the display it was given cannot be opened (DISPLAY
-// names a server that does not answer, say). While the display is being opened that fatal
-// message becomes our own line and exit status instead; everything else goes to Qt's handler.
+// names a server that does not answer, say), and with exit(1) when the display's connection
+// breaks later, running every atexit handler while its objects are still in use. Both become
+// our own line and exit status instead; everything else goes to Qt's handler.
 void displayFailureHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
-    if (type == QtFatalMsg && !programOpeningDisplay.isEmpty()) {
-        std::fprintf(stderr,
-                     "%s: no display: cannot open the display that DISPLAY or WAYLAND_DISPLAY "
-                     "names; run from a desktop session\n",
-                     programOpeningDisplay.constData());
-        std::fflush(stderr);
-        // The application object is half made: nothing may run on the way out.
-        std::_Exit(kExitNoDisplay);
+    if (type == QtFatalMsg && openingDisplay) {
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !waylandPluginInstalled()) {
+            exitAtOnce("cannot use the Wayland display: Qt's Wayland platform plug-in is not "
+                       "installed; install the qt6-wayland package",
+                       kExitNoWaylandPlugin);
+        }
+        exitAtOnce("no display: cannot open the display that DISPLAY or WAYLAND_DISPLAY names; "
+                   "run from a desktop session",
+                   kExitNoDisplay);
+    }
+    // Qt 6.4's words just before it exits because the connection broke.
+    if (type == QtWarningMsg && !openingDisplay &&
+        (message.startsWith(QLatin1String("The X11 connection broke")) ||
+         message.startsWith(QLatin1String("The Wayland connection broke")) ||
+         message.startsWith(QLatin1String("The Wayland connection experienced a fatal error")))) {
+        exitAtOnce("lost the display: the connection to the X server or the Wayland compositor "
+                   "broke",
+                   kExitDisplayLost);
     }
     qtHandler(type, context, message);
 }
@@ -136,11 +190,11 @@ std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& inte
 
 } // namespace
 
-int applicationMain(int argc, char** argv) {
-    return applicationMain(argc, argv, QString::fromLatin1(kMainInterfaceFile));
+void applicationMain(int argc, char** argv) {
+    applicationMain(argc, argv, QString::fromLatin1(kMainInterfaceFile));
 }
 
-int applicationMain(int argc, char** argv, const QString& interfaceFile) {
+void applicationMain(int argc, char** argv, const QString& interfaceFile) {
     const QByteArray program = argc > 0 && argv[0] != nullptr
                                    ? QFileInfo(QFile::decodeName(argv[0])).fileName().toLocal8Bit()
                                    : QByteArrayLiteral("fernquill");
@@ -149,20 +203,26 @@ int applicationMain(int argc, char** argv, const QString& interfaceFile) {
                                                           "WAYLAND_DISPLAY, or run from a desktop "
                                                           "session")});
     }
+    programName = program;
+    openingDisplay = true;
+    qtHandler = qInstallMessageHandler(displayFailureHandler);
+    // Left to the process's end; see endProcess().
+    auto* app = new QApplication(argc, argv);
+    openingDisplay = false;
+    // From here to the process's end a termination signal closes the game as closing its window
+    // does; one that arrives during start-up does so as soon as the loop runs, and one after the
+    // loop changes nothing.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, app, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+
     int status = 0;
-    std::optional<LaunchFailure> failure;
-    {
-        programOpeningDisplay = program;
-        qtHandler = qInstallMessageHandler(displayFailureHandler);
-        QApplication app(argc, argv);
-        qInstallMessageHandler(qtHandler);
-        programOpeningDisplay.clear();
-        failure = launchAndRun(app, interfaceFile, &status);
-    }
-    if (failure) {
+    if (std::optional<LaunchFailure> failure = launchAndRun(*app, interfaceFile, &status)) {
         exitWith(program, *failure);
     }
-    return status;
+    endProcess(status);
 }
 
 } // namespace framework

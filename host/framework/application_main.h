@@ -7,24 +7,40 @@ namespace framework {
 // Where the host ships its main interface file, as a Qt resource.
 inline constexpr char kMainInterfaceFile[] = ":/host/main_menu.ui";
 
-// Exit statuses of a launch that failed before the event loop started.
+// Exit statuses other than the event loop's own. All but kExitDisplayLost end a launch that
+// failed before the event loop started.
 inline constexpr int kExitContentFailed = 2;
 inline constexpr int kExitBadInterface = 3;
 inline constexpr int kExitNoDisplay = 4;
+inline constexpr int kExitNoWaylandPlugin = 5;
+inline constexpr int kExitDisplayLost = 6;
 
 // Runs the application: creates the QApplication from argc and argv, loads the interface file
 // through InterfaceLoader and ClassRegistry::shared() (whose classes must be registered
 // beforehand), creates the delegate it names, wakes the main window, shows it and runs the
-// event loop; returns the loop's status once the loop ends.
+// event loop. SIGTERM, SIGINT and SIGHUP close every window and end the loop, as closing the
+// last window or the terminate action does.
 //
-// It does not return when the launch fails; the reason goes to stderr as one line,
-// "<program>: <reason>", and the process ends with:
-//   kExitNoDisplay      DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset or empty and
-//                       no -platform argument is given (checked before Qt is started, which
-//                       would abort), or the display they name cannot be opened
-//   kExitBadInterface   the interface file cannot be read, is invalid or names an unknown class
-//   kExitContentFailed  the main window's content view controller reports a loadError()
-int applicationMain(int argc, char** argv);
-int applicationMain(int argc, char** argv, const QString& interfaceFile);
+// It never returns. Once the loop has ended and the windows and the delegate are destroyed, the
+// process ends at once with the loop's status (0 unless something called exit() with another):
+// nothing is kept between launches, and the application object is left to the process's end
+// because destroying it can block for good on some platforms (Qt 6.4's Wayland client waits
+// for its event thread). Output streams are flushed first; atexit handlers and static
+// destructors do not run. A leak-checking build checks for leaks at that point.
+//
+// A launch that fails ends the process too; the reason goes to stderr as one line,
+// "<program>: <reason>", and the status is:
+//   kExitNoDisplay        DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset or empty
+//                         and no -platform argument is given (checked before Qt is started,
+//                         which would abort), or the display they name cannot be opened
+//   kExitNoWaylandPlugin  the display cannot be opened, WAYLAND_DISPLAY is set, and Qt has no
+//                         Wayland platform plug-in; the line names the package that holds it
+//   kExitBadInterface     the interface file cannot be read, is invalid or names an unknown
+//                         class
+//   kExitContentFailed    the main window's content view controller reports a loadError()
+// and when the display's connection breaks while the loop runs (the X server or the Wayland
+// compositor went away), the process ends with kExitDisplayLost, saying so in one line.
+[[noreturn]] void applicationMain(int argc, char** argv);
+[[noreturn]] void applicationMain(int argc, char** argv, const QString& interfaceFile);
 
 } // namespace framework

@@ -1,6 +1,11 @@
 #include "native_window.h"
 
+#include "frame_fit.h"
 #include "view_controller.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace framework {
 
@@ -43,11 +48,40 @@ void NativeWindow::awakeFromNib() {
 }
 
 void NativeWindow::setFrame(const QRect& frame, bool display) {
-    applySize(frame.size());
-    setGeometry(frame);
+    requestedFrame_ = frame;
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) {
+        screen = this->screen();
+    }
+    const QRect placed = fitFrame(frame, screen != nullptr ? screen->availableGeometry() : QRect());
+    appliedMargins_ = decorationMargins();
+    const QSize contentSize = placed.size().shrunkBy(appliedMargins_).expandedTo(QSize(1, 1));
+    applySize(contentSize);
+    resize(contentSize);
+    // A top-level window's position is its frame's.
+    move(placed.topLeft());
     if (display && isVisible()) {
         repaint();
     }
+}
+
+bool NativeWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The window manager tells a window its decorations only once it is on screen, and then
+    // moves or resizes it; the frame last set stays the frame.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
+        requestedFrame_.isValid() && decorationMargins() != appliedMargins_) {
+        setFrame(requestedFrame_, false);
+    }
+    return handled;
+}
+
+QMargins NativeWindow::decorationMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void NativeWindow::setContentViewController(ViewController* controller) {

@@ -13,8 +13,11 @@ namespace framework {
 // construct, then initWithContentRect() once with the file's values, then awakeFromNib() once
 // the whole interface is loaded. Subclasses overriding either must call the base version.
 //
-// Frames are content rectangles in screen coordinates: the window manager's decorations are
-// outside them.
+// Frames are whole windows in screen coordinates, the decorations (title bar, borders) included,
+// whether the window manager or the window draws them. The content is the frame less the
+// decorations, which a window learns of only once it is on screen: until then the content is the
+// whole frame, and when the decorations become known the window shrinks its content so that the
+// frame keeps the last size and position set.
 class NativeWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,8 +46,10 @@ public:
     // marks the window awake and emits awoke().
     virtual void awakeFromNib();
 
-    QRect frame() const { return geometry(); }
-    // With display true the window redraws at once rather than at the next paint event.
+    QRect frame() const { return frameGeometry(); }
+    // Sets the frame, kept wholly inside the available area of the screen it is on (see
+    // fitFrame(): moved rather than shrunk where it can be). With display true the window
+    // redraws at once rather than at the next paint event.
     virtual void setFrame(const QRect& frame, bool display);
 
     // Shows controller's view as the window's content, takes ownership of controller (deleting
@@ -60,9 +65,15 @@ public:
 signals:
     void awoke();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void applySize(const QSize& size);
+    QMargins decorationMargins() const;
 
+    QRect requestedFrame_;
+    QMargins appliedMargins_;
     QPointer<ViewController> contentViewController_;
     StyleMask styleMask_ =
         StyleMask(Style::Titled) | Style::Closable | Style::Miniaturizable | Style::Resizable;

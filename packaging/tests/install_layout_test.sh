@@ -70,7 +70,7 @@ for file in bin/fernquill lib/fernquill/libApp.so; do
 done
 
 # The installed executable runs and maps the installed game library. It stays up until it
-# is told to quit, so the check ends it once the library is mapped; a game library it
+# is told to quit, so the check ends it (SIGTERM) once the library is mapped; a game library it
 # cannot find or start makes it exit with status 2 first.
 game="$usr/lib/fernquill/libApp.so"
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$usr/bin/fernquill" >"$stage/run.log" 2>&1 &
@@ -94,6 +94,6 @@ kill "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
-# 143: ended by the SIGTERM above, i.e. it was still running the game.
-[[ $status -eq 143 ]] || { cat "$stage/run.log"; fail "fernquill ended with status $status"; }
+# SIGTERM closes the game as closing its window does: status 0, having run the game until then.
+[[ $status -eq 0 ]] || { cat "$stage/run.log"; fail "fernquill ended with status $status"; }
 echo "installed layout ok; the installed fernquill runs the installed game library"

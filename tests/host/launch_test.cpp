@@ -11,27 +11,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
 
-// What the test window does once awake, and what it saw of the application then.
+// What the test window does once awake. applicationMain() ends the process, so every test runs
+// it in a child process (a death test) and reads what the child said on stderr.
 std::function<void(MainWindow*)> afterAwake;
-bool quitsOnLastWindowClosed = false;
 
 class TestWindow : public MainWindow {
 public:
     void awakeFromNib() override {
         MainWindow::awakeFromNib();
-        quitsOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+        std::fprintf(stderr, "quits on last window closed: %s\n",
+                     QGuiApplication::quitOnLastWindowClosed() ? "yes" : "no");
         QTimer::singleShot(0, this, [this] { afterAwake(this); });
     }
 };
 
-int runMainInterface() {
+[[noreturn]] void runMainInterface() {
     char name[] = "fernquill";
     char* argv[] = {name, nullptr};
-    return framework::applicationMain(1, argv);
+    framework::applicationMain(1, argv);
 }
 
 class LaunchTest : public testing::Test {
@@ -40,23 +43,24 @@ protected:
         framework::ClassRegistry& classes = framework::ClassRegistry::shared();
         classes.registerClass<AppDelegate>(QStringLiteral("AppDelegate"));
         classes.registerClass<TestWindow>(QStringLiteral("MainWindow"));
-        quitsOnLastWindowClosed = false;
     }
 };
 
-TEST_F(LaunchTest, ClosingTheLastWindowEndsTheLoopWithStatusZero) {
+TEST_F(LaunchTest, ClosingTheLastWindowEndsTheProcessWithStatusZero) {
     afterAwake = [](MainWindow* window) { window->close(); };
-    EXPECT_EQ(runMainInterface(), 0);
-    EXPECT_TRUE(quitsOnLastWindowClosed);
+    EXPECT_EXIT(runMainInterface(), testing::ExitedWithCode(0), "quits on last window closed: yes");
 }
 
-TEST_F(LaunchTest, QuitActionEndsTheLoopWithStatusZero) {
+TEST_F(LaunchTest, QuitActionEndsTheProcessWithStatusZero) {
     afterAwake = [](MainWindow* window) {
         auto* quit = window->findChild<QAction*>(QStringLiteral("actionQuit"));
-        ASSERT_NE(quit, nullptr);
+        if (quit == nullptr) {
+            std::fprintf(stderr, "no quit action\n");
+            std::_Exit(1);
+        }
         quit->trigger();
     };
-    EXPECT_EQ(runMainInterface(), 0);
+    EXPECT_EXIT(runMainInterface(), testing::ExitedWithCode(0), "");
 }
 
 struct BadInterface {

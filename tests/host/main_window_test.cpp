@@ -89,6 +89,22 @@ TEST(MainWindowTest, KeepsAnOddFrameToo) {
     EXPECT_EQ(window->frame(), odd);
 }
 
+// The test screen is 1920 x 1080 (offscreen_desktop.json), all of it available.
+TEST(MainWindowTest, AFrameOffTheScreenIsMovedOntoItWholeAndKeepsItsSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QRect offScreen(1700, -20, 480, 696);
+    const QString path = interface_file::write(
+        dir.path(), QStringLiteral("off.ui"),
+        interface_file::document(QStringLiteral("MainWindow"), offScreen).toUtf8());
+    std::unique_ptr<RecordingWindow> window = loadRecordingWindow(path);
+    ASSERT_NE(window, nullptr);
+    window->awakeFromNib();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->frame(), QRect(1440, 0, 480, 696));
+}
+
 TEST(MainWindowTest, AwakeInstallsControllerRestoresFrameRegistersPluginsThenWakesBase) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);

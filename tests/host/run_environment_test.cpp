@@ -1,4 +1,5 @@
-// The real game started as a player might: from a folder of their own, and without a display.
+// The real game started as a player might: from a folder of their own, without a display, and
+// ended by the signals a desktop session or a terminal sends.
 #include "framework/application_main.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <signal.h>
 
 namespace {
 
@@ -87,6 +91,28 @@ TEST(RunEnvironmentTest, WithADisplayThatDoesNotAnswerTheGameSaysSoAndExits) {
     EXPECT_EQ(game.readAllStandardOutput(), "");
 }
 
+// What /proc says process maps, once it has mapped file or ended or a minute has passed.
+QByteArray mapsOnceMapped(const QProcess& game, const QString& file) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(QString::number(game.processId())));
+    QByteArray mapped;
+    QDeadlineTimer deadline(60000);
+    while (!mapped.contains(file.toLocal8Bit()) && game.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        QThread::msleep(50);
+        if (!maps.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << maps.errorString().toStdString();
+            return {};
+        }
+        mapped = maps.readAll();
+        maps.close();
+    }
+    return mapped;
+}
+
+QString gameLibrary() {
+    return QFileInfo(builtFile(QStringLiteral("libApp.so"))).canonicalFilePath();
+}
+
 // Runs the game until it has loaded the game library, the last library it loads at start-up.
 TEST(RunEnvironmentTest, LibrariesInTheWorkingDirectoryAreNeverLoaded) {
     PlantedLibraries folder;
@@ -98,25 +124,56 @@ TEST(RunEnvironmentTest, LibrariesInTheWorkingDirectoryAreNeverLoaded) {
     game.start(builtFile(QStringLiteral("fernquill")), {});
     ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
 
-    const QString gameLibrary =
-        QFileInfo(builtFile(QStringLiteral("libApp.so"))).canonicalFilePath();
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(QString::number(game.processId())));
-    QByteArray mapped;
-    QDeadlineTimer deadline(60000);
-    while (!mapped.contains(gameLibrary.toLocal8Bit()) && game.state() == QProcess::Running &&
-           !deadline.hasExpired()) {
-        QThread::msleep(50);
-        ASSERT_TRUE(maps.open(QIODevice::ReadOnly)) << maps.errorString().toStdString();
-        mapped = maps.readAll();
-        maps.close();
-    }
-    EXPECT_TRUE(mapped.contains(gameLibrary.toLocal8Bit()))
-        << "the game never loaded " << gameLibrary.toStdString() << "; it said "
+    const QByteArray mapped = mapsOnceMapped(game, gameLibrary());
+    EXPECT_TRUE(mapped.contains(gameLibrary().toLocal8Bit()))
+        << "the game never loaded " << gameLibrary().toStdString() << "; it said "
         << game.readAllStandardError().toStdString();
     EXPECT_FALSE(mapped.contains(folder.path().toLocal8Bit())) << mapped.toStdString();
     EXPECT_FALSE(folder.anyLoaded());
     game.kill();
     game.waitForFinished();
 }
+
+struct EndingSignal {
+    const char* name;
+    int number;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class SignalTest : public testing::TestWithParam<EndingSignal> {};
+
+// A session ending sends SIGTERM, a terminal SIGINT (Ctrl+C) or SIGHUP (closed): each closes the
+// game as closing its window does, sent once the game is running.
+TEST_P(SignalTest, ClosesTheGameWithStatusZero) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
+    ASSERT_TRUE(mapsOnceMapped(game, gameLibrary()).contains(gameLibrary().toLocal8Bit()))
+        << game.readAllStandardError().toStdString();
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().number), 0);
+    const bool finished = game.waitForFinished(60000);
+    if (!finished) {
+        game.kill();
+        game.waitForFinished();
+    }
+    EXPECT_TRUE(finished) << "the game was still running after " << GetParam().name;
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
+                         testing::Values(EndingSignal{"SIGTERM", SIGTERM},
+                                         EndingSignal{"SIGINT", SIGINT},
+                                         EndingSignal{"SIGHUP", SIGHUP}),
+                         [](const testing::TestParamInfo<EndingSignal>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, Qt's one screen is 800 x 600; these tests want a desktop's, 1920 x 1080.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FERNQUILL_OFFSCREEN_DESKTOP);
     }
     QApplication app(argc, argv);
     framework::ClassRegistry::shared().registerClass<AppDelegate>(QStringLiteral("AppDelegate"));

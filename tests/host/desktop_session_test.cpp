@@ -1,0 +1,769 @@
+// The real game on real desktops, each started for the test: an X server (Xvfb) with the openbox
+// window manager, with and without a panel along the top, and a headless Wayland compositor
+// (weston, its pixman renderer, in a runtime folder of its own). Checks where the window opens,
+// that its ids match the desktop entry, that it always ends when closed, what a missing Wayland
+// plug-in and a display that goes away do.
+#include "framework/application_main.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMinute = 60000;
+// How long a closed game may take to end before the test counts it as hung. Far longer than a
+// clean exit takes even under the sanitizers; a hung exit never ends.
+constexpr int kHangBound = 20000;
+
+QString builtFile(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+// Polls condition every 20 ms until it holds or a minute has passed; returns whether it held.
+bool eventually(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(kMinute);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// Only what a sanitized build's sanitizers need from this process's environment.
+QProcessEnvironment cleanEnvironment() {
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment clean;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PATH"}) {
+        if (system.contains(QLatin1String(name))) {
+            clean.insert(QLatin1String(name), system.value(QLatin1String(name)));
+        }
+    }
+    return clean;
+}
+
+// A process the test started; ended (SIGKILL) when this goes, if it is still running, and by the
+// kernel if the test process dies first (a sanitizer report, say).
+class Child {
+public:
+    Child(const QString& program, const QStringList& arguments,
+          const QProcessEnvironment& environment) {
+        process_.setProcessEnvironment(environment);
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process_.start(program, arguments);
+        if (!process_.waitForStarted(kMinute)) {
+            ADD_FAILURE() << "cannot start " << program.toStdString() << ": "
+                          << process_.errorString().toStdString();
+        }
+    }
+    ~Child() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(kMinute);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    QProcess& process() { return process_; }
+    pid_t pid() const { return static_cast<pid_t>(process_.processId()); }
+    bool running() const { return process_.state() == QProcess::Running; }
+    void signal(int number) { ASSERT_EQ(::kill(pid(), number), 0); }
+    // Waits for the process to end by itself within bound; kills it when it does not.
+    bool endsWithin(int bound) {
+        if (process_.state() == QProcess::NotRunning || process_.waitForFinished(bound)) {
+            return true;
+        }
+        process_.kill();
+        process_.waitForFinished(kMinute);
+        return false;
+    }
+    // Everything it wrote to stderr so far. Reading it keeps the pipe from filling, which would
+    // stop the process at its next write.
+    const QByteArray& errors() {
+        QCoreApplication::processEvents();
+        errors_ += process_.readAllStandardError();
+        return errors_;
+    }
+
+private:
+    QProcess process_;
+    QByteArray errors_;
+};
+
+// ------------------------------------------------------------------------------------ X11 --
+
+// An X server of 1366 x 768 pixels, with openbox managing it once startWindowManager() ran, and
+// this test's own connection to it.
+class XSession {
+public:
+    XSession() {
+        server_ =
+            std::make_unique<Child>(QStringLiteral("Xvfb"),
+                                    QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1366x768x24"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                    cleanEnvironment());
+        QProcess& xvfb = server_->process();
+        if (!eventually([&] {
+                xvfb.waitForReadyRead(20);
+                return xvfb.canReadLine() || xvfb.state() != QProcess::Running;
+            }) ||
+            !xvfb.canReadLine()) {
+            ADD_FAILURE() << "Xvfb never said its display: " << server_->errors().toStdString();
+            return;
+        }
+        display_ = ':' + xvfb.readLine().trimmed();
+        connection_ = xcb_connect(display_.constData(), nullptr);
+        if (xcb_connection_has_error(connection_) != 0) {
+            ADD_FAILURE() << "cannot connect to the X server " << display_.toStdString();
+            return;
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    }
+    ~XSession() {
+        if (connection_ != nullptr) {
+            xcb_disconnect(connection_);
+        }
+        windowManager_.reset();
+        server_.reset();
+    }
+
+    bool ready() const {
+        return connection_ != nullptr && xcb_connection_has_error(connection_) == 0;
+    }
+    Child& server() { return *server_; }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+        return environment;
+    }
+
+    // Starts openbox and waits until it has finished starting (it runs its start-up command
+    // then), so that it manages every window mapped from here on.
+    void startWindowManager() {
+        const QString started = stateDir_.filePath(QStringLiteral("openbox-started"));
+        windowManager_ = std::make_unique<Child>(QStringLiteral("openbox"),
+                                                 QStringList{QStringLiteral("--sm-disable"),
+                                                             QStringLiteral("--startup"),
+                                                             QStringLiteral("touch ") + started},
+                                                 environment());
+        ASSERT_TRUE(
+            eventually([&] { return QFile::exists(started) || !windowManager_->running(); }) &&
+            windowManager_->running())
+            << "openbox never started: " << windowManager_->errors().toStdString();
+    }
+
+    // A panel along the top of the screen, height pixels tall, that keeps windows off it.
+    void addTopPanel(int height) {
+        const xcb_window_t panel = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, panel, root_, 0, 0, 1366, height, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+        const uint32_t strut[12] = {0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, 1365,
+                                    0, 0};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel,
+                            atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut);
+        xcb_map_window(connection_, panel);
+        xcb_flush(connection_);
+        ASSERT_TRUE(eventually([&] { return workArea().top() == height; }))
+            << "the window manager never left room for the panel: work area top "
+            << workArea().top() << ", " << cardinals(root_, "_NET_CLIENT_LIST").size()
+            << " clients, panel struts " << cardinals(panel, "_NET_WM_STRUT_PARTIAL").size();
+    }
+
+    QRect workArea() {
+        const std::vector<uint32_t> area = cardinals(root_, "_NET_WORKAREA");
+        if (area.size() < 4) {
+            return {};
+        }
+        return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]),
+                     static_cast<int>(area[2]), static_cast<int>(area[3]));
+    }
+
+    // The managed window whose WM_CLASS instance is instance, once the window manager has framed
+    // it; nullopt while there is none.
+    std::optional<xcb_window_t> managedWindow(const QByteArray& instance) {
+        for (const uint32_t window : cardinals(root_, "_NET_CLIENT_LIST")) {
+            if (wmClass(window).value(0) == instance &&
+                cardinals(window, "_NET_FRAME_EXTENTS").size() == 4) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A top-level window with the given WM_CLASS instance, managed or not.
+    bool hasTopLevel(const QByteArray& instance) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (tree == nullptr) {
+            return false;
+        }
+        bool found = false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            found = wmClass(children[i]).value(0) == instance;
+        }
+        std::free(tree);
+        return found;
+    }
+
+    // WM_CLASS: the instance name, then the class name.
+    QList<QByteArray> wmClass(xcb_window_t window) {
+        QByteArray value = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        if (value.endsWith('\0')) {
+            value.chop(1);
+        }
+        return value.isEmpty() ? QList<QByteArray>{} : value.split('\0');
+    }
+
+    // The window's frame: its client area plus the decorations the window manager put round it.
+    QRect frame(xcb_window_t window) {
+        const std::vector<uint32_t> extents = cardinals(window, "_NET_FRAME_EXTENTS");
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+        QRect result;
+        if (extents.size() == 4 && geometry != nullptr && origin != nullptr) {
+            const int left = static_cast<int>(extents[0]);
+            const int right = static_cast<int>(extents[1]);
+            const int top = static_cast<int>(extents[2]);
+            const int bottom = static_cast<int>(extents[3]);
+            result = QRect(origin->dst_x - left, origin->dst_y - top,
+                           geometry->width + left + right, geometry->height + top + bottom);
+        }
+        std::free(geometry);
+        std::free(origin);
+        return result;
+    }
+
+    // Asks the window manager to close window, as its close button does.
+    void requestClose(xcb_window_t window) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("_NET_CLOSE_WINDOW");
+        message.data.data32[0] = XCB_CURRENT_TIME;
+        message.data.data32[1] = 2; // from a pager or task bar: the user asked
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t result =
+            reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, name, type, 0, 1024), nullptr);
+        QByteArray value;
+        if (reply != nullptr) {
+            value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        }
+        std::free(reply);
+        return value;
+    }
+
+    std::vector<uint32_t> cardinals(xcb_window_t window, const char* name) {
+        const bool windows = std::strcmp(name, "_NET_CLIENT_LIST") == 0 ||
+                             std::strcmp(name, "_NET_SUPPORTING_WM_CHECK") == 0;
+        const xcb_atom_t type = windows ? static_cast<xcb_atom_t>(XCB_ATOM_WINDOW)
+                                        : static_cast<xcb_atom_t>(XCB_ATOM_CARDINAL);
+        const QByteArray bytes = property(window, atom(name), type);
+        std::vector<uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
+        if (!values.empty()) {
+            std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+        }
+        return values;
+    }
+
+    QTemporaryDir stateDir_;
+    std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> windowManager_;
+    QByteArray display_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+std::unique_ptr<Child> startGame(const QProcessEnvironment& environment) {
+    return std::make_unique<Child>(builtFile(QStringLiteral("fernquill")), QStringList{},
+                                   environment);
+}
+
+QProcessEnvironment onX(const XSession& session) {
+    QProcessEnvironment environment = session.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+struct PanelCase {
+    const char* name;
+    int panelHeight; // 0: no panel
+    QRect expectedFrame;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpenboxFrameTest : public testing::TestWithParam<PanelCase> {};
+
+// The interface file asks for the frame at (100, 10), 480 x 696: where that fits it stays; under a
+// top panel it moves down, keeping its size, so the title bar is on screen below the panel.
+TEST_P(OpenboxFrameTest, TheWholeFrameOpensInsideTheWorkArea) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
+    if (GetParam().panelHeight > 0) {
+        ASSERT_NO_FATAL_FAILURE(session.addTopPanel(GetParam().panelHeight));
+    }
+    std::unique_ptr<Child> game = startGame(onX(session));
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(eventually([&] {
+        return (window = session.managedWindow("fernquill")).has_value();
+    })) << "no game window: "
+        << game->errors().toStdString();
+
+    // The window settles once it knows its decorations.
+    QRect frame;
+    eventually([&] { return (frame = session.frame(*window)) == GetParam().expectedFrame; });
+    EXPECT_EQ(frame, GetParam().expectedFrame);
+    EXPECT_TRUE(session.workArea().contains(frame))
+        << "work area " << session.workArea().y() << " frame top " << frame.y();
+
+    session.requestClose(*window);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->process().exitCode(), 0) << game->errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, OpenboxFrameTest,
+                         testing::Values(PanelCase{"NoPanel", 0, QRect(100, 10, 480, 696)},
+                                         PanelCase{"TopPanel32", 32, QRect(100, 32, 480, 696)}),
+                         [](const testing::TestParamInfo<PanelCase>& info) {
+                             return info.param.name;
+                         });
+
+// The build installed as the package installs it (prefix /usr), under a temporary root; made
+// by the first test that asks for it and kept until the tests end.
+const QDir& installRoot() {
+    static QTemporaryDir root;
+    static const bool installed = [] {
+        QProcess install;
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), root.path());
+        install.setProcessEnvironment(environment);
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(FERNQUILL_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(FERNQUILL_BUILD_DIR),
+                       QStringLiteral("--prefix"), QStringLiteral("/usr")});
+        const bool done = install.waitForFinished(kMinute) &&
+                          install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+        if (!done) {
+            ADD_FAILURE() << "cmake --install failed: " << install.readAll().toStdString();
+        }
+        return done;
+    }();
+    static const QDir dir(installed ? root.path() : QString());
+    return dir;
+}
+
+QString installedGame() {
+    return installRoot().filePath(QStringLiteral("usr/bin/fernquill"));
+}
+
+// The installed desktop entry: its id (the file's name less ".desktop") and StartupWMClass.
+struct DesktopEntry {
+    QString id;
+    QString startupWmClass;
+};
+
+DesktopEntry installedDesktopEntry() {
+    const QDir applications(installRoot().filePath(QStringLiteral("usr/share/applications")));
+    const QStringList entries = applications.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    if (entries.size() != 1) {
+        ADD_FAILURE() << "expected one desktop entry in " << applications.path().toStdString()
+                      << ", found " << entries.size();
+        return {};
+    }
+    QSettings entry(applications.filePath(entries.first()), QSettings::IniFormat);
+    return {QFileInfo(entries.first()).completeBaseName(),
+            entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString()};
+}
+
+TEST(DesktopIdTest, TheX11WindowClassIsTheOneTheDesktopEntryNames) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
+    auto game = std::make_unique<Child>(installedGame(), QStringList{}, onX(session));
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(eventually([&] {
+        return (window = session.managedWindow("fernquill")).has_value();
+    })) << game->errors().toStdString();
+    const QList<QByteArray> wmClass = session.wmClass(*window);
+    ASSERT_EQ(wmClass.size(), 2);
+    EXPECT_EQ(wmClass[1].toStdString(), installedDesktopEntry().startupWmClass.toStdString());
+    game->signal(SIGTERM);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+}
+
+// Closes the game with the window manager's close request, count times, and counts the runs
+// that did not end, or ended with a status other than 0.
+TEST(OpenboxCloseTest, ClosingTheWindowAlwaysEndsTheGameWithStatusZero) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
+    constexpr int kCloses = 20;
+    int hung = 0;
+    int failed = 0;
+    for (int i = 0; i < kCloses; ++i) {
+        std::unique_ptr<Child> game = startGame(onX(session));
+        std::optional<xcb_window_t> window;
+        ASSERT_TRUE(eventually([&] {
+            return (window = session.managedWindow("fernquill")).has_value();
+        })) << game->errors().toStdString();
+        session.requestClose(*window);
+        if (!game->endsWithin(kHangBound)) {
+            ++hung;
+        } else if (game->process().exitStatus() != QProcess::NormalExit ||
+                   game->process().exitCode() != 0) {
+            ++failed;
+            ADD_FAILURE() << "run " << i << ": " << game->errors().toStdString();
+        }
+    }
+    EXPECT_EQ(hung, 0) << "of " << kCloses;
+    EXPECT_EQ(failed, 0) << "of " << kCloses;
+}
+
+// -------------------------------------------------------------------------------- Wayland --
+
+// weston with its headless back end and pixman renderer, in a private runtime folder.
+class WaylandSession {
+public:
+    WaylandSession() {
+        // QTemporaryDir makes it 0700, as XDG_RUNTIME_DIR must be.
+        if (!runtime_.isValid()) {
+            ADD_FAILURE() << "no runtime folder";
+            return;
+        }
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        compositor_ = std::make_unique<Child>(
+            QStringLiteral("weston"),
+            QStringList{QStringLiteral("--backend=headless-backend.so"),
+                        QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + kSocket,
+                        QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
+            environment);
+        if (!eventually([&] {
+                return QFile::exists(runtime_.filePath(kSocket)) || !compositor_->running();
+            }) ||
+            !compositor_->running()) {
+            ADD_FAILURE() << "weston did not start: " << compositor_->errors().toStdString();
+        }
+    }
+
+    bool ready() const { return compositor_ != nullptr && compositor_->running(); }
+    Child& compositor() { return *compositor_; }
+
+    // What a Wayland session gives a program: no X display.
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        return environment;
+    }
+
+    inline static const QString kSocket = QStringLiteral("fernquill-test");
+
+private:
+    QTemporaryDir runtime_;
+    std::unique_ptr<Child> compositor_;
+};
+
+// The game's side of the conversation with the compositor, as libwayland logs it.
+QProcessEnvironment loggingWayland(const WaylandSession& session) {
+    QProcessEnvironment environment = session.environment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    return environment;
+}
+
+// Once the compositor has configured the window and the game has drawn into it (or the game
+// ended).
+bool windowShown(Child& game) {
+    const QByteArray& log = game.errors();
+    const qsizetype configured = log.indexOf(".ack_configure(");
+    return (configured >= 0 && log.indexOf(".commit()", configured) >= 0) || !game.running();
+}
+
+TEST(WaylandTest, TheGameRunsNativelyWithItsTitleAndTheDesktopEntrysAppId) {
+    WaylandSession session;
+    ASSERT_TRUE(session.ready());
+    // The installed game, as the launcher starts it.
+    auto game = std::make_unique<Child>(installedGame(), QStringList{}, loggingWayland(session));
+    ASSERT_TRUE(eventually([&] { return windowShown(*game); }));
+    ASSERT_TRUE(game->running()) << game->errors().toStdString();
+
+    const QString log = QString::fromLatin1(game->errors());
+    const QString appId =
+        QStringLiteral(R"(xdg_toplevel@\d+\.set_app_id\("%1"\))").arg(installedDesktopEntry().id);
+    EXPECT_TRUE(log.contains(QRegularExpression(appId))) << "no " << appId.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(R"(xdg_toplevel@\d+\.set_title\("Fernquill"\))")));
+
+    game->signal(SIGTERM);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->process().exitCode(), 0);
+}
+
+// Qt 6.4's Wayland client can wait for good while the application object is destroyed; the game
+// must end every time all the same. Runs kCloses games, a few at a time, each closed once its
+// window is up, and counts the ones that did not end or ended badly.
+TEST(WaylandTest, ClosingTheGameAlwaysEndsItWithStatusZero) {
+    WaylandSession session;
+    ASSERT_TRUE(session.ready());
+    constexpr int kCloses = 50;
+    constexpr int kAtOnce = 5;
+    int hung = 0;
+    int failed = 0;
+    for (int round = 0; round < kCloses / kAtOnce; ++round) {
+        std::list<Child> games;
+        for (int i = 0; i < kAtOnce; ++i) {
+            games.emplace_back(builtFile(QStringLiteral("fernquill")), QStringList{},
+                               loggingWayland(session));
+        }
+        for (Child& game : games) {
+            ASSERT_TRUE(eventually([&] { return windowShown(game); }));
+            ASSERT_TRUE(game.running()) << game.errors().toStdString();
+            game.signal(SIGTERM);
+        }
+        for (Child& game : games) {
+            if (!game.endsWithin(kHangBound)) {
+                ++hung;
+            } else if (game.process().exitStatus() != QProcess::NormalExit ||
+                       game.process().exitCode() != 0) {
+                ++failed;
+            }
+        }
+    }
+    EXPECT_EQ(hung, 0) << "of " << kCloses;
+    EXPECT_EQ(failed, 0) << "of " << kCloses;
+}
+
+// weston nested in an X server (its X11 back end), which gives Wayland clients a keyboard and a
+// pointer: Qt 6.4's Wayland client blocks for good in the application object's destructor now and
+// then once keys have come in (about 1 close in 5 here), which the headless compositor, without
+// input devices, never shows.
+class NestedWaylandSession {
+public:
+    NestedWaylandSession() {
+        if (!x_.ready() || !runtime_.isValid()) {
+            ADD_FAILURE() << "no X server or runtime folder";
+            return;
+        }
+        QProcessEnvironment environment = x_.environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        compositor_ = std::make_unique<Child>(
+            QStringLiteral("weston"),
+            QStringList{QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                        QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                        QStringLiteral("--socket=") + WaylandSession::kSocket,
+                        QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
+            environment);
+        if (!eventually([&] {
+                return QFile::exists(runtime_.filePath(WaylandSession::kSocket)) ||
+                       !compositor_->running();
+            }) ||
+            !compositor_->running()) {
+            ADD_FAILURE() << "weston did not start: " << compositor_->errors().toStdString();
+        }
+    }
+
+    bool ready() const { return compositor_ != nullptr && compositor_->running(); }
+
+    QProcessEnvironment gameEnvironment() const {
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSession::kSocket);
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        return environment;
+    }
+
+    // Moves the pointer over the game's window and, at once, types keys (xdotool's names, e.g.
+    // "ctrl+q") into weston's window, which has the X server's keyboard while the pointer is in
+    // it (as it is from the start, in the middle of the screen).
+    bool pointAndType(const QString& keys) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(x_.environment());
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300"),
+                       QStringLiteral("key"), keys});
+        return xdotool.waitForFinished(kMinute) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
+private:
+    XSession x_;
+    QTemporaryDir runtime_;
+    std::unique_ptr<Child> compositor_;
+};
+
+// Once the game's window has the keyboard (or the game ended).
+bool hasKeyboard(Child& game) {
+    static const QRegularExpression entered(QStringLiteral(R"(wl_keyboard@\d+\.enter\()"));
+    return entered.match(QString::fromLatin1(game.errors())).hasMatch() || !game.running();
+}
+
+TEST(WaylandTest, QuittingFromTheKeyboardAlwaysEndsTheGameWithStatusZero) {
+    NestedWaylandSession session;
+    ASSERT_TRUE(session.ready());
+    constexpr int kCloses = 25;
+    int hung = 0;
+    int failed = 0;
+    for (int i = 0; i < kCloses; ++i) {
+        Child game(builtFile(QStringLiteral("fernquill")), {}, session.gameEnvironment());
+        ASSERT_TRUE(eventually([&] { return hasKeyboard(game); }));
+        // As a player closes a game that has been on screen a moment: closed within its first
+        // frames, the game never shows the hang.
+        QThread::msleep(1000);
+        ASSERT_TRUE(game.running()) << game.errors().right(2000).toStdString();
+        ASSERT_TRUE(session.pointAndType(QStringLiteral("ctrl+q")));
+        if (!game.endsWithin(kHangBound)) {
+            ++hung;
+        } else if (game.process().exitStatus() != QProcess::NormalExit ||
+                   game.process().exitCode() != 0) {
+            ++failed;
+        }
+    }
+    EXPECT_EQ(hung, 0) << "of " << kCloses;
+    EXPECT_EQ(failed, 0) << "of " << kCloses;
+}
+
+// A copy of the game whose Qt finds no platform plug-ins at all (its qt.conf points Qt's plug-in
+// folder at an empty one), as on a machine without qt6-wayland.
+class GameWithoutPlugins {
+public:
+    GameWithoutPlugins() {
+        const QDir dir(folder_.path());
+        if (!dir.mkdir(QStringLiteral("plugins")) ||
+            !QFile::copy(builtFile(QStringLiteral("fernquill")),
+                         dir.filePath(QStringLiteral("fernquill")))) {
+            ADD_FAILURE() << "cannot copy the game";
+        }
+        for (const char* library : {"libfernquill-ui.so", "libApp.so"}) {
+            if (!QFile::link(builtFile(QLatin1String(library)),
+                             dir.filePath(QLatin1String(library)))) {
+                ADD_FAILURE() << "cannot link " << library;
+            }
+        }
+        QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+        if (!conf.open(QIODevice::WriteOnly)) {
+            ADD_FAILURE() << conf.errorString().toStdString();
+            return;
+        }
+        conf.write("[Paths]\nPlugins = plugins\n");
+    }
+    QString program() const { return QDir(folder_.path()).filePath(QStringLiteral("fernquill")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST(WaylandTest, WithoutTheWaylandPluginTheGameSaysWhatToInstall) {
+    WaylandSession session;
+    ASSERT_TRUE(session.ready());
+    GameWithoutPlugins copy;
+    Child game(copy.program(), {}, session.environment());
+    ASSERT_TRUE(game.endsWithin(kMinute));
+    EXPECT_EQ(game.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.process().exitCode(), framework::kExitNoWaylandPlugin);
+    EXPECT_TRUE(game.errors().endsWith(
+        "fernquill: cannot use the Wayland display: Qt's Wayland platform plug-in is not "
+        "installed; install the qt6-wayland package\n"))
+        << game.errors().toStdString();
+}
+
+// ---------------------------------------------------------------------- losing the display --
+
+TEST(DisplayLostTest, WhenTheXServerGoesAwayTheGameSaysSoAndEnds) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    std::unique_ptr<Child> game = startGame(onX(session));
+    ASSERT_TRUE(eventually([&] { return session.hasTopLevel("fernquill") || !game->running(); }));
+    ASSERT_TRUE(game->running()) << game->errors().toStdString();
+
+    session.server().process().kill();
+    ASSERT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->process().exitCode(), framework::kExitDisplayLost);
+    EXPECT_TRUE(game->errors().endsWith("fernquill: lost the display: the connection to the X "
+                                        "server or the Wayland compositor broke\n"))
+        << game->errors().toStdString();
+}
+
+TEST(DisplayLostTest, WhenTheWaylandCompositorGoesAwayTheGameSaysSoAndEnds) {
+    WaylandSession session;
+    ASSERT_TRUE(session.ready());
+    std::unique_ptr<Child> game = startGame(loggingWayland(session));
+    ASSERT_TRUE(eventually([&] { return windowShown(*game); }));
+    ASSERT_TRUE(game->running()) << game->errors().toStdString();
+
+    session.compositor().process().kill();
+    ASSERT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->process().exitCode(), framework::kExitDisplayLost);
+    EXPECT_TRUE(game->errors().endsWith("fernquill: lost the display: the connection to the X "
+                                        "server or the Wayland compositor broke\n"))
+        << game->errors().right(400).toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
