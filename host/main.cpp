@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // its launcher and icon by. The X11 WM_CLASS stays Qt's, the executable's name ("fernquill")
     // in both its parts; the entry names it in StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fernquill.Fernquill"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FERNQUILL_VERSION));
     framework::applicationMain(argc, argv);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -145,6 +146,27 @@ std::unique_ptr<ApplicationDelegate> createDelegate(const NativeWindow& window,
         static_cast<ApplicationDelegate*>(object.release()));
 }
 
+// The about panel: the window's icon, the text (rich text; the window's title when empty) and
+// the application's version. Screen readers are given its words, too, as its description.
+void showAbout(NativeWindow* window, const QString& title, const QString& text) {
+    QMessageBox box(window);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::RichText);
+    QString body = text.isEmpty() ? window->windowTitle().toHtmlEscaped() : text;
+    const QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty())
+        body += QStringLiteral("<p>Version %1</p>").arg(version.toHtmlEscaped());
+    box.setText(body);
+    const QIcon icon = window->windowIcon();
+    if (!icon.isNull())
+        box.setIconPixmap(icon.pixmap(QSize(64, 64), window->devicePixelRatioF()));
+    QTextDocument plain;
+    plain.setHtml(body);
+    box.setAccessibleDescription(plain.toPlainText().simplified());
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
 void connectApplicationActions(NativeWindow* window) {
     for (QAction* action : window->findChildren<QAction*>()) {
         const QString role = action->property("applicationAction").toString();
@@ -152,9 +174,8 @@ void connectApplicationActions(NativeWindow* window) {
             QObject::connect(action, &QAction::triggered, window, [] { QCoreApplication::quit(); });
         } else if (role == QLatin1String("about")) {
             QObject::connect(action, &QAction::triggered, window, [window, action] {
-                const QString text = action->property("aboutText").toString();
-                QMessageBox::about(window, action->text().remove(QLatin1Char('&')),
-                                   text.isEmpty() ? window->windowTitle() : text);
+                showAbout(window, action->text().remove(QLatin1Char('&')),
+                          action->property("aboutText").toString());
             });
         }
     }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,15 @@ TEST(MainWindowTest, InterfaceValuesReachTheBaseWindowUnchanged) {
     EXPECT_EQ(window->property("delegateClass").toString(), QStringLiteral("AppDelegate"));
 }
 
+TEST(MainWindowTest, TheWindowShowsTheFoxIcon) {
+    std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
+    ASSERT_NE(window, nullptr);
+    for (int side : {16, 32, 48, 128, 256}) {
+        const QPixmap pixmap = window->windowIcon().pixmap(QSize(side, side));
+        EXPECT_EQ(pixmap.size(), QSize(side, side)) << side;
+    }
+}
+
 TEST(MainWindowTest, MenuHasQuitOnControlQ) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
@@ -165,11 +175,21 @@ TEST(MainWindowTest, MenuHasQuitOnControlQ) {
     EXPECT_EQ(quit->property("applicationAction").toString(), QStringLiteral("terminate"));
 }
 
-TEST(AppDelegateTest, TerminatesAfterLastWindowClosed) {
+// The application's event loop ends when its one window closes, as the framework sets it up
+// from the delegate's answer, whatever the application's state.
+TEST(AppDelegateTest, ClosingTheLastWindowEndsTheEventLoop) {
+    auto* app = static_cast<QApplication*>(QCoreApplication::instance());
+    const bool before = app->quitOnLastWindowClosed();
     AppDelegate delegate;
-    EXPECT_TRUE(delegate.applicationShouldTerminateAfterLastWindowClosed(
-        static_cast<QApplication*>(QCoreApplication::instance())));
+    app->setQuitOnLastWindowClosed(delegate.applicationShouldTerminateAfterLastWindowClosed(app));
+    std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QTimer::singleShot(0, window.get(), [&window] { window->close(); });
+    QTimer::singleShot(10'000, app, [] { QCoreApplication::exit(1); }); // never hang the suite
+    EXPECT_EQ(app->exec(), 0);
     EXPECT_TRUE(delegate.applicationShouldTerminateAfterLastWindowClosed(nullptr));
+    app->setQuitOnLastWindowClosed(before);
 }
 
 } // namespace
