@@ -48,20 +48,22 @@ shot() {
 tabs() { for _ in $(seq "$1"); do printf 'Tab '; done; }
 
 settle
-shot 1-login
-keys $(tabs 3) Return                  # "Don't have an account?"
+shot 1-login                           # each screen opens with the focus on its first control
+keys Tab Tab Return                    # "Don't have an account?"
 shot 2-sign-up
-keys Escape $(tabs 4) Return           # back, then "Login"
+keys Escape $(tabs 3) Return           # back, then "Login"
 shot 3-pet
-keys $(tabs 3) Return                  # "Tasks"
+keys Return                            # "Tasks"
 shot 4-tasks
-keys $(tabs 2) Return                  # complete the first task; the focus stays on its button
-for _ in $(seq 13); do keys Return; done # and again and again
-keys shift+Tab Return $(tabs 4) Return # the arrow back to the pet, then "Shop"
+for _ in $(seq 16); do keys Return; done # complete the first task again and again
+shot 4-tasks-paid                      # what the last one paid, for a moment
+keys Escape Tab Return                 # back to the pet, then "Shop"
 shot 5-shop
-keys $(tabs 2) Return shift+Tab Return # buy the top hat, then the arrow back to the pet
+keys Return                            # buy the top hat
+shot 5-shop-bought
+keys Escape                            # back to the pet, in his hat
 shot 6-pet-top-hat
-keys $(tabs 2) Return                  # "FAQ"
+keys shift+Tab Return                  # "FAQ"
 shot 7-faq
 
 # 256 colours, dithered, keep the night-sky screens faithful at a third of the size; the
