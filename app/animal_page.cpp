@@ -119,9 +119,13 @@ ui::PageContent AnimalPage::render() {
     boxes->addWidget(description, 1);
     column->addLayout(boxes);
 
+    // After the controls, Tab reaches what the screen says of Patches: his mood, the coins and
+    // the happiness, so a player who cannot see them hears them there.
+    description->label()->setReadableByKeyboard();
     auto* coins = new ui::Card;
-    coins->content()->addWidget(
-        new ui::Text("Coins: " + QString::fromStdString(view_.coins), {.pixels = 16}));
+    auto* balance = new ui::Text("Coins: " + QString::fromStdString(view_.coins), {.pixels = 16});
+    balance->setReadableByKeyboard();
+    coins->content()->addWidget(balance);
     column->addWidget(coins);
 
     auto* happiness = new ui::Card;
@@ -129,6 +133,7 @@ ui::PageContent AnimalPage::render() {
                                    moodColour(moodOf(view_.happiness)), view_.happiness, 100);
     line->setAccessibleName("Happiness");
     line->setAccessibleDescription(QString::number(view_.happiness) + " out of 100");
+    line->setReadableByKeyboard();
     happiness->content()->addWidget(line);
     column->addWidget(happiness);
     column->addStretch(1);

@@ -71,8 +71,10 @@ MarkMeter::MarkMeter(const QString& caption, int marks, int slotCount, QColor co
 
 QSize MarkMeter::sizeHint() const {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(caption_) + int(slotCount_ * (narrowSlot + narrowGap)) + 1,
-            std::max(metrics.height(), slotHeight) + 4};
+    const QMargins margins = contentsMargins();
+    return {metrics.horizontalAdvance(caption_) + int(slotCount_ * (narrowSlot + narrowGap)) + 1 +
+                margins.left() + margins.right(),
+            std::max(metrics.height(), slotHeight) + 4 + margins.top() + margins.bottom()};
 }
 
 QSize MarkMeter::minimumSizeHint() const {
@@ -85,12 +87,14 @@ void MarkMeter::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     const QFontMetrics metrics(font());
+    const QRect inner = contentsRect();
+    painter.translate(inner.topLeft());
     const int captionWidth = metrics.horizontalAdvance(caption_);
-    painter.drawText(QRect(0, 0, captionWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     caption_);
+    painter.drawText(QRect(0, 0, captionWidth + 1, inner.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption_);
     painter.setPen(Qt::NoPen);
-    const qreal top = (height() - slotHeight) / 2.0;
-    const qreal room = (width() - captionWidth) / qreal(std::max(1, slotCount_));
+    const qreal top = (inner.height() - slotHeight) / 2.0;
+    const qreal room = (inner.width() - captionWidth) / qreal(std::max(1, slotCount_));
     const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
     const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
     for (int slot = 0; slot < slotCount_; ++slot) {
@@ -98,6 +102,8 @@ void MarkMeter::paintEvent(QPaintEvent*) {
         painter.setBrush(slot < marks_ ? color_ : QColor(0, 0, 0, 22));
         painter.drawRoundedRect(box, 2.5, 2.5);
     }
+    painter.end();
+    paintFocusRing();
 }
 
 } // namespace ui

@@ -1,5 +1,10 @@
 #include "text.h"
 
+#include "focus_ring.h"
+#include "theme.h"
+
+#include <QPainter>
+
 #include <algorithm>
 
 namespace ui {
@@ -19,6 +24,26 @@ Text::Text(const QString& text, const TextStyle& style, QWidget* parent) : QLabe
     }
     setAlignment(style.alignment);
     setAccessibleName(text);
+}
+
+void Text::setReadableByKeyboard() {
+    setFocusPolicy(Qt::TabFocus);
+    setContentsMargins(4, 2, 4, 2); // room for the ring
+}
+
+void Text::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    paintFocusRing();
+}
+
+void Text::paintFocusRing() {
+    if (!FocusRing::shownOn(this))
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Theme::accentText(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
 void Text::keepRoomFor(const QStringList& texts) {

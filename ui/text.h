@@ -26,6 +26,15 @@ public:
 
     int heightForWidth(int w) const override;
 
+    // Lets Tab reach the text, so a keyboard or screen-reader player can read it there; it
+    // shows the focus ring like a control, and nothing happens on a key.
+    void setReadableByKeyboard();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The keyboard focus ring, around the text's box.
+    void paintFocusRing();
+
 private:
     QStringList room_;
 };

@@ -298,7 +298,16 @@ private slots:
         QTest::newRow("login") << QStringList{}
                                << QStringList{"Email Address", "Password", "Don't have an account?",
                                               "Login"};
-        QTest::newRow("pet") << QStringList{"Login"} << QStringList{"Tasks", "Shop", "Back", "FAQ"};
+        // After its controls, the pet screen's mood, coins and happiness, to be read there.
+        QTest::newRow("pet") << QStringList{"Login"}
+                             << QStringList{"Tasks",
+                                            "Shop",
+                                            "Patches is a sad fox right now. Maybe do some tasks "
+                                            "to make him happier?",
+                                            "Coins: 0",
+                                            "Happiness",
+                                            "Back",
+                                            "FAQ"};
         QTest::newRow("shop") << QStringList{"Login", "Shop"}
                               << QStringList{"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
                                              "Birthday Hat - Cost: 1000pts", "Back"};
