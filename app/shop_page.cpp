@@ -1,5 +1,6 @@
 #include "shop_page.h"
 
+#include "accessible_role.h"
 #include "acknowledgement.h"
 #include "animal_page.h"
 #include "data.h"
@@ -57,7 +58,10 @@ ui::PageContent ShopPage::render() {
     for (const Costume& costume : costumes) {
         const ShopItem item = costume.item;
         const QString label = QString::fromStdString(shopLabelOf(item));
-        column->addWidget(new ui::Text(label, {.bold = true, .alignment = Qt::AlignCenter}));
+        auto* caption = new ui::Text(label, {.bold = true, .alignment = Qt::AlignCenter});
+        // The picture button below carries the same words as its name: read once, there.
+        ui::hideFromScreenReaders(caption);
+        column->addWidget(caption);
         auto* band = new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label,
                                         body, [item] {
                                             const std::int64_t before = Data::coins;

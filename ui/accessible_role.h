@@ -11,4 +11,9 @@ namespace ui {
 // the widget keeps its name and description.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// Keeps a visible text out of what screen readers read, for a text whose words a control
+// beside it already carries as its name (a shop item's label above its picture button), so
+// nothing is read twice. Call right after creating the widget.
+void hideFromScreenReaders(QWidget* widget);
+
 } // namespace ui

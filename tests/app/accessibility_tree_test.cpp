@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 extern "C" int fernquill_entry();
 
 namespace {
@@ -298,6 +300,40 @@ private slots:
         QCOMPARE(tree.groups, groups);
         QCOMPARE(tree.headings, headings);
         QCOMPARE(tree.graphics, graphics);
+    }
+
+    // What a screen reader reads of a screen, leaf by leaf, says each thing once: a label
+    // whose words a control beside it carries is not read again.
+    void nothingIsReadTwice_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("login") << QStringList{};
+        QTest::newRow("pet") << QStringList{"Login"};
+        QTest::newRow("shop") << QStringList{"Login", "Shop"};
+        QTest::newRow("faq") << QStringList{"Login", "FAQ"};
+    }
+
+    void nothingIsReadTwice() {
+        QFETCH(QStringList, path);
+        GameHarness game;
+        QCOMPARE(game.follow(path), QString());
+        QStringList read;
+        const std::function<void(QAccessibleInterface*)> leaves = [&](QAccessibleInterface* node) {
+            if (node == nullptr || !node->isValid() || node->state().invisible)
+                return;
+            if (node->childCount() == 0) {
+                const QString name = node->text(QAccessible::Name).trimmed();
+                if (!name.isEmpty())
+                    read << name + " | " + node->text(QAccessible::Description).trimmed();
+            }
+            for (int i = 0; i < node->childCount(); ++i)
+                leaves(node->child(i));
+        };
+        leaves(QAccessible::queryAccessibleInterface(game.page()));
+        QStringList twice;
+        for (const QString& words : read)
+            if (read.count(words) > 1 && !twice.contains(words))
+                twice << words;
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join('\n')));
     }
 
     void picturesAreGraphics() {

@@ -1,6 +1,7 @@
 // The text field on its own, as the login and sign-up forms use it: the hint, bold text, the
 // frame and focus ring, no length limit, huge pastes, and what never leaves a hidden field
 // (the screen, the clipboard, a drag, input methods, assistive technology).
+#include "contrast.h"
 #include "game_harness.h"
 #include "output_capture.h"
 #include "text_field.h"
@@ -66,20 +67,6 @@ QVariant ask(Asking asking, Qt::InputMethodQuery query) {
 
 QChar bullet(const QLineEdit* edit) {
     return QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
-}
-
-// Contrast ratio of two opaque colours from their relative luminance (WCAG 2).
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A field with the focus over a backdrop as dark as the night sky, in a shown, active window,

@@ -116,6 +116,26 @@ private:
     QByteArray errors_;
 };
 
+// How a run of closes ended: games still running after kHangBound, and games that ended
+// otherwise than with status 0.
+struct CloseTally {
+    int hung = 0;
+    int failed = 0;
+
+    // Waits for game to end and counts how it did; true when it ended with status 0.
+    bool count(Child& game) {
+        if (!game.endsWithin(kHangBound)) {
+            ++hung;
+            return false;
+        }
+        if (game.process().exitStatus() != QProcess::NormalExit || game.process().exitCode() != 0) {
+            ++failed;
+            return false;
+        }
+        return true;
+    }
+};
+
 // ------------------------------------------------------------------------------------ X11 --
 
 // An X server of 1366 x 768 pixels, with openbox managing it once startWindowManager() ran, and
@@ -457,8 +477,7 @@ TEST(OpenboxCloseTest, ClosingTheWindowAlwaysEndsTheGameWithStatusZero) {
     ASSERT_TRUE(session.ready());
     ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
     constexpr int kCloses = 20;
-    int hung = 0;
-    int failed = 0;
+    CloseTally tally;
     for (int i = 0; i < kCloses; ++i) {
         std::unique_ptr<Child> game = startGame(onX(session));
         std::optional<xcb_window_t> window;
@@ -466,16 +485,11 @@ TEST(OpenboxCloseTest, ClosingTheWindowAlwaysEndsTheGameWithStatusZero) {
             return (window = session.managedWindow("fernquill")).has_value();
         })) << game->errors().toStdString();
         session.requestClose(*window);
-        if (!game->endsWithin(kHangBound)) {
-            ++hung;
-        } else if (game->process().exitStatus() != QProcess::NormalExit ||
-                   game->process().exitCode() != 0) {
-            ++failed;
+        if (!tally.count(*game) && game->process().state() == QProcess::NotRunning)
             ADD_FAILURE() << "run " << i << ": " << game->errors().toStdString();
-        }
     }
-    EXPECT_EQ(hung, 0) << "of " << kCloses;
-    EXPECT_EQ(failed, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
 }
 
 // -------------------------------------------------------------------------------- Wayland --
@@ -567,8 +581,7 @@ TEST(WaylandTest, ClosingTheGameAlwaysEndsItWithStatusZero) {
     ASSERT_TRUE(session.ready());
     constexpr int kCloses = 50;
     constexpr int kAtOnce = 5;
-    int hung = 0;
-    int failed = 0;
+    CloseTally tally;
     for (int round = 0; round < kCloses / kAtOnce; ++round) {
         std::list<Child> games;
         for (int i = 0; i < kAtOnce; ++i) {
@@ -580,17 +593,11 @@ TEST(WaylandTest, ClosingTheGameAlwaysEndsItWithStatusZero) {
             ASSERT_TRUE(game.running()) << game.errors().toStdString();
             game.signal(SIGTERM);
         }
-        for (Child& game : games) {
-            if (!game.endsWithin(kHangBound)) {
-                ++hung;
-            } else if (game.process().exitStatus() != QProcess::NormalExit ||
-                       game.process().exitCode() != 0) {
-                ++failed;
-            }
-        }
+        for (Child& game : games)
+            tally.count(game);
     }
-    EXPECT_EQ(hung, 0) << "of " << kCloses;
-    EXPECT_EQ(failed, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
 }
 
 // weston nested in an X server (its X11 back end), which gives Wayland clients a keyboard and a
@@ -661,8 +668,7 @@ TEST(WaylandTest, QuittingFromTheKeyboardAlwaysEndsTheGameWithStatusZero) {
     NestedWaylandSession session;
     ASSERT_TRUE(session.ready());
     constexpr int kCloses = 25;
-    int hung = 0;
-    int failed = 0;
+    CloseTally tally;
     for (int i = 0; i < kCloses; ++i) {
         Child game(builtFile(QStringLiteral("fernquill")), {}, session.gameEnvironment());
         ASSERT_TRUE(eventually([&] { return hasKeyboard(game); }));
@@ -671,15 +677,10 @@ TEST(WaylandTest, QuittingFromTheKeyboardAlwaysEndsTheGameWithStatusZero) {
         QThread::msleep(1000);
         ASSERT_TRUE(game.running()) << game.errors().right(2000).toStdString();
         ASSERT_TRUE(session.pointAndType(QStringLiteral("ctrl+q")));
-        if (!game.endsWithin(kHangBound)) {
-            ++hung;
-        } else if (game.process().exitStatus() != QProcess::NormalExit ||
-                   game.process().exitCode() != 0) {
-            ++failed;
-        }
+        tally.count(game);
     }
-    EXPECT_EQ(hung, 0) << "of " << kCloses;
-    EXPECT_EQ(failed, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
+    EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
 }
 
 // A copy of the game whose Qt finds no platform plug-ins at all (its qt.conf points Qt's plug-in

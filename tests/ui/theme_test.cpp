@@ -1,5 +1,6 @@
 // The theme's palette for what cannot be used: a disabled control, and the items of a context
 // menu that have nothing to act on, show their text faded, while usable ones read clearly.
+#include "contrast.h"
 #include "theme.h"
 
 #include <QApplication>
@@ -16,20 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Contrast ratio of two opaque colours from their relative luminance (WCAG 2).
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of the darkest pixel in area of image against its lightest, the paper.
 double inkContrast(const QImage& image, const QRect& area) {
