@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QVBoxLayout* formColumn(QWidget* content) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(28, 28, 28, 20);
@@ -29,5 +31,7 @@ ui::Button* enterGameButton(const QString& text, QWidget* context) {
         ui::openFresh<AnimalPage>();
     });
     button->setBold(true);
+    // The form's main action, wide enough to read as one beside the full-width fields.
+    button->setMinimumWidth(std::min(180, button->sizeHint().width() * 2));
     return button;
 }
