@@ -141,13 +141,11 @@ void startupTimes(const std::string& probe, const std::string& platform, int pai
 
 // Instructions the probe runs until its first frame, in all its threads, in millions.
 // scale: Qt's scale factor for the probe's screen (2 draws every picture at ratio 2).
-double instructions(const std::string& probe, const std::vector<std::string>& args,
-                    int scale = 1) {
+double instructions(const std::string& probe, const std::vector<std::string>& args, int scale = 1) {
     std::vector<std::string> all{"--tool=callgrind", "--callgrind-out-file=/dev/null", probe};
     all.insert(all.end(), args.begin(), args.end());
-    const ProbeRun run = runProbe("valgrind", all,
-                                  {"QT_QPA_PLATFORM=offscreen",
-                                   "QT_SCALE_FACTOR=" + std::to_string(scale)});
+    const ProbeRun run = runProbe(
+        "valgrind", all, {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=" + std::to_string(scale)});
     const std::string marker = "Collected : ";
     for (const std::string& line : run.lines)
         if (const std::size_t at = line.find(marker); at != std::string::npos && run.ok)

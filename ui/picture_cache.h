@@ -7,7 +7,7 @@
 namespace ui {
 
 enum class Fit {
-    cover,  // fill the box, keep proportions, crop what overflows, centred
+    cover,   // fill the box, keep proportions, crop what overflows, centred
     contain, // fit inside the box, keep proportions, nothing cropped
     crop     // the centred part of the picture at its own size when it covers the box, with
              // no resampling; cover when it is smaller than the box

@@ -158,11 +158,11 @@ void PictureCacheTest::backdropIsAPlainCrop_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("file");
     QTest::newRow("DefaultWindow1x") << QSize(480, 674) << 1.0 << ":/" + backdrop;
-    QTest::newRow("DefaultWindow2x") << QSize(480, 674) << 2.0
-                                     << ":/assets/images/Background@2x.png";
+    QTest::newRow("DefaultWindow2x")
+        << QSize(480, 674) << 2.0 << ":/assets/images/Background@2x.png";
     QTest::newRow("BelowTitleBar1x") << QSize(480, 618) << 1.0 << ":/" + backdrop;
-    QTest::newRow("BelowTitleBar2x") << QSize(480, 618) << 2.0
-                                     << ":/assets/images/Background@2x.png";
+    QTest::newRow("BelowTitleBar2x")
+        << QSize(480, 618) << 2.0 << ":/assets/images/Background@2x.png";
 }
 
 void PictureCacheTest::backdropIsAPlainCrop() {
@@ -172,18 +172,17 @@ void PictureCacheTest::backdropIsAPlainCrop() {
     ui::Backdrop view(backdrop);
     view.resize(size);
     QCOMPARE(view.shownPath(), backdrop);
-    const QImage drawn =
-        PictureCache::get(backdrop, size, Fit::crop, ratio).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage drawn = PictureCache::get(backdrop, size, Fit::crop, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const QImage rendering(file);
     QVERIFY(!rendering.isNull());
     const QSize pixels = (QSizeF(size) * ratio).toSize();
-    const QImage middle =
-        rendering
-            .copy(QRect(QPoint((rendering.width() - pixels.width()) / 2,
-                               (rendering.height() - pixels.height()) / 2),
-                        pixels))
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage middle = rendering
+                              .copy(QRect(QPoint((rendering.width() - pixels.width()) / 2,
+                                                 (rendering.height() - pixels.height()) / 2),
+                                          pixels))
+                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), pixels);
     QVERIFY(drawn == middle);
 }
