@@ -44,6 +44,33 @@ struct LaunchFailure {
     ::_exit(status);
 }
 
+// Ends the process, with status 0, when the last window is asked to close and the delegate
+// wants the application to end then, before Qt tears the window down.
+class EndOnClose : public QObject {
+public:
+    explicit EndOnClose(QApplication& app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && app_.quitOnLastWindowClosed() && lastWindow(watched))
+            endProcess(0);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Whether closing watched leaves no other visible window open.
+    static bool lastWindow(QObject* watched) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != watched && widget->isVisible() && widget->isWindow() &&
+                !widget->testAttribute(Qt::WA_DontShowOnScreen) &&
+                widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup)
+                return false;
+        return true;
+    }
+
+    QApplication& app_;
+};
+
 [[noreturn]] void exitWith(const QByteArray& program, const LaunchFailure& failure) {
     std::fprintf(stderr, "%s: %s\n", program.constData(),
                  failure.message.toLocal8Bit().constData());
@@ -181,8 +208,8 @@ void connectApplicationActions(NativeWindow* window) {
     }
 }
 
-// Everything between creating the application and ending its event loop. Windows and the
-// delegate are gone by the time it returns, so the application can be destroyed after it.
+// Everything between creating the application and the process's end. Returns only a launch
+// failure: once the event loop has run, it ends the process itself, with the window still up.
 std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& interfaceFile,
                                           int* status) {
     InterfaceLoader loader(ClassRegistry::shared());
@@ -204,9 +231,14 @@ std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& inte
     }
     connectApplicationActions(window.get());
 
+    // The game ends with its window still up: once it has been asked to close, nothing is left
+    // to do, and Qt 6.4's Wayland client can race its own event thread while a window is torn
+    // down (a surface destroyed twice aborts the process) or wait for it for good.
+    EndOnClose endOnClose(app);
+    window->installEventFilter(&endOnClose);
     window->show();
     *status = QApplication::exec();
-    return std::nullopt;
+    endProcess(*status);
 }
 
 } // namespace
@@ -230,14 +262,12 @@ void applicationMain(int argc, char** argv, const QString& interfaceFile) {
     // Left to the process's end; see endProcess().
     auto* app = new QApplication(argc, argv);
     openingDisplay = false;
-    // From here to the process's end a termination signal closes the game as closing its window
-    // does; one that arrives during start-up does so as soon as the loop runs, and one after the
-    // loop changes nothing.
+    // From here to the process's end a termination signal ends the game as closing its window
+    // does; one that arrives during start-up does so as soon as the loop runs.
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, app, [] {
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
-    });
+    // Ends at once, its windows still up, as a close does (see launchAndRun).
+    QObject::connect(&terminationSignals, &TerminationSignals::received, app,
+                     [] { endProcess(0); });
 
     int status = 0;
     if (std::optional<LaunchFailure> failure = launchAndRun(*app, interfaceFile, &status)) {

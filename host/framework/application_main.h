@@ -18,14 +18,15 @@ inline constexpr int kExitDisplayLost = 6;
 // Runs the application: creates the QApplication from argc and argv, loads the interface file
 // through InterfaceLoader and ClassRegistry::shared() (whose classes must be registered
 // beforehand), creates the delegate it names, wakes the main window, shows it and runs the
-// event loop. SIGTERM, SIGINT and SIGHUP close every window and end the loop, as closing the
-// last window or the terminate action does.
+// event loop.
 //
-// It never returns. Once the loop has ended and the windows and the delegate are destroyed, the
-// process ends at once with the loop's status (0 unless something called exit() with another):
-// nothing is kept between launches, and the application object is left to the process's end
-// because destroying it can block for good on some platforms (Qt 6.4's Wayland client waits
-// for its event thread). Output streams are flushed first; atexit handlers and static
+// It never returns. The process ends at once, with its window still up, when the last window is
+// asked to close (if the delegate wants the application to end then) or a SIGTERM, SIGINT or
+// SIGHUP arrives, with status 0, and when the loop ends (the terminate action), with the loop's
+// status (0 unless something called exit() with another). Nothing is kept between launches, and
+// nothing is torn down: on some platforms tearing a window or the application down races or
+// blocks (Qt 6.4's Wayland client can destroy a surface twice while its event thread runs, or
+// wait for that thread for good). Output streams are flushed first; atexit handlers and static
 // destructors do not run. A leak-checking build checks for leaks at that point.
 //
 // A launch that fails ends the process too; the reason goes to stderr as one line,

@@ -122,14 +122,18 @@ struct CloseTally {
     int hung = 0;
     int failed = 0;
 
-    // Waits for game to end and counts how it did; true when it ended with status 0.
+    // Waits for game to end and counts how it did, reporting how a game that ended badly
+    // ended; true when it ended with status 0.
     bool count(Child& game) {
         if (!game.endsWithin(kHangBound)) {
             ++hung;
             return false;
         }
-        if (game.process().exitStatus() != QProcess::NormalExit || game.process().exitCode() != 0) {
+        const QProcess& process = game.process();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             ++failed;
+            ADD_FAILURE() << (process.exitStatus() == QProcess::CrashExit ? "killed, " : "status ")
+                          << process.exitCode() << ": " << game.errors().right(3000).toStdString();
             return false;
         }
         return true;
@@ -485,8 +489,7 @@ TEST(OpenboxCloseTest, ClosingTheWindowAlwaysEndsTheGameWithStatusZero) {
             return (window = session.managedWindow("fernquill")).has_value();
         })) << game->errors().toStdString();
         session.requestClose(*window);
-        if (!tally.count(*game) && game->process().state() == QProcess::NotRunning)
-            ADD_FAILURE() << "run " << i << ": " << game->errors().toStdString();
+        tally.count(*game);
     }
     EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
     EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
