@@ -98,10 +98,11 @@ ui::PageContent AnimalPage::render() {
     moves->addWidget(shop);
     column->addLayout(moves);
 
+    const std::optional<Mood> mood = moodOf(view_.happiness);
     // Smaller only in a window too narrow for it.
-    auto* picture = new ui::FittedPicture(
-        QString::fromStdString(view_.imagePath), QSize(250, 250),
-        QString::fromStdString(AnimalImage::altText(moodOf(view_.happiness), view_.worn)));
+    auto* picture =
+        new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
+                              QString::fromStdString(AnimalImage::altText(mood, view_.worn)));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;
@@ -129,8 +130,8 @@ ui::PageContent AnimalPage::render() {
     column->addWidget(coins);
 
     auto* happiness = new ui::Card;
-    auto* line = new ui::MarkMeter("Happiness: ", int(view_.bar.size()), 20,
-                                   moodColour(moodOf(view_.happiness)), view_.happiness, 100);
+    auto* line = new ui::MarkMeter("Happiness: ", int(view_.bar.size()), 20, moodColour(mood),
+                                   view_.happiness, 100);
     line->setAccessibleName("Happiness");
     line->setAccessibleDescription(QString::number(view_.happiness) + " out of 100");
     line->setReadableByKeyboard();

@@ -22,7 +22,7 @@ QString bandName(ShopItem item) {
 // "Top Hat bought for 150 coins. Patches is wearing it." or "Patches is wearing the Top Hat
 // again.", on the band of the item.
 void acknowledgeWorn(ShopItem item, std::int64_t paid) {
-    const QString name = QString::fromStdString(shopLabelOf(item)).section(" - ", 0, 0);
+    const QString name = costumeOf(item).name;
     ui::Acknowledgement::acknowledge(
         paid > 0 ? QString("%1 bought for %2 coins. Patches is wearing it.").arg(name).arg(paid)
                  : QString("Patches is wearing the %1 again.").arg(name),

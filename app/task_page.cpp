@@ -16,10 +16,20 @@
 
 namespace {
 
-// What a press tells the player about the task now in slot: "<task>, <reward> coins".
-QString newTask(std::int64_t slot) {
-    const Task& task = *taskManager().tasks[slot];
+// A task in words: "<task>, <reward> coins", as screen readers hear a card and a press's note
+// names the new task.
+QString spoken(const Task& task) {
     return QString::fromStdString(task.name) + ", " + QString::number(task.reward) + " coins";
+}
+
+// The task now in slot, in words.
+QString newTask(std::int64_t slot) {
+    return spoken(*taskManager().tasks[slot]);
+}
+
+// The object name of the card of slot, which a press marks on the fresh screen.
+QString cardName(std::int64_t slot) {
+    return "card" + QString::number(slot);
 }
 
 } // namespace
@@ -56,14 +66,12 @@ ui::PageContent TaskPage::render() {
             const std::int64_t reward = taskManager().tasks[k]->reward;
             taskManager().completeTask(k);
             ui::Acknowledgement::acknowledge(
-                QString("+%1 coins. New task: %2").arg(reward).arg(newTask(k)),
-                "card" + QString::number(k));
+                QString("+%1 coins. New task: %2").arg(reward).arg(newTask(k)), cardName(k));
             ui::openFresh<TaskPage>();
         });
         auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {
             taskManager().refreshTask(k);
-            ui::Acknowledgement::acknowledge("New task: " + newTask(k),
-                                             "card" + QString::number(k));
+            ui::Acknowledgement::acknowledge("New task: " + newTask(k), cardName(k));
             ui::openFresh<TaskPage>();
         });
         complete->setGlyph(&ui::Icons::check);
@@ -71,10 +79,9 @@ ui::PageContent TaskPage::render() {
         // Named per card, so the fresh screen after a press gives the focus back to the same
         // button of the same card.
         const QString number = QString::number(slot);
-        // What a screen reader adds to the card's buttons: "<task>, <reward> coins".
-        const QString summary =
-            QString::fromStdString(task.name) + ", " + QString::number(task.reward) + " coins";
-        card->setObjectName("card" + number);
+        // What a screen reader adds to the card's buttons.
+        const QString summary = spoken(task);
+        card->setObjectName(cardName(k));
         complete->setObjectName("complete" + number);
         refresh->setObjectName("refresh" + number);
         complete->setAccessibleDescription(summary);

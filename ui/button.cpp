@@ -4,7 +4,6 @@
 #include "key_press.h"
 #include "theme.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace ui {
@@ -78,12 +77,6 @@ QSize Button::minimumSizeHint() const {
 void Button::keyPressEvent(QKeyEvent* event) {
     if (!pressOnKey(this, event))
         QPushButton::keyPressEvent(event);
-}
-
-bool Button::event(QEvent* event) {
-    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-        update();
-    return QPushButton::event(event);
 }
 
 void Button::paintEvent(QPaintEvent*) {

@@ -83,20 +83,21 @@ QImage decode(const QString& path, qreal ratio) {
 // the centred part of image that has the shape of pixels, scaled to them; for
 // contain, image scaled to fit inside pixels.
 QImage fitted(QImage image, QSize pixels, Fit fit) {
+    // The part of the given size in the middle of image.
+    const auto middle = [&image](QSize part) {
+        return QRect(
+            QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
+    };
     if (fit == Fit::crop) {
         if (image.width() >= pixels.width() && image.height() >= pixels.height())
-            return image.copy(QRect(QPoint((image.width() - pixels.width()) / 2,
-                                           (image.height() - pixels.height()) / 2),
-                                    pixels));
+            return image.copy(middle(pixels));
         fit = Fit::cover;
     }
     QSize target = image.size().scaled(pixels, Qt::KeepAspectRatio);
     if (fit == Fit::cover) {
         const QSize part = pixels.scaled(image.size(), Qt::KeepAspectRatio);
         if (part != image.size())
-            image = image.copy(QRect(
-                QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2),
-                part));
+            image = image.copy(middle(part));
         target = pixels;
     }
     if (image.size() == target)
