@@ -45,9 +45,11 @@ ui::PageContent ShopPage::render() {
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    // Small gaps: in the default window the whole shop shows without scrolling.
-    column->setContentsMargins(0, 8, 0, 10);
-    column->setSpacing(5);
+    // Small gaps: in the default window the whole shop shows without scrolling, also under a
+    // window manager whose title bar and borders take the most of the window (470 x 638 for
+    // the page). The pictures' own margins keep the items apart.
+    column->setContentsMargins(0, 4, 0, 2);
+    column->setSpacing(1);
     auto* coins = new ui::Text("Coins: " + QString::fromStdString(coins_),
                                {.alignment = Qt::AlignRight | Qt::AlignVCenter});
     coins->setContentsMargins(16, 0, 16, 0);

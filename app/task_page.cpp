@@ -5,6 +5,7 @@
 #include "animal_page.h"
 #include "button.h"
 #include "card.h"
+#include "data.h"
 #include "icons.h"
 #include "navigator.h"
 #include "page_body.h"
@@ -63,10 +64,15 @@ ui::PageContent TaskPage::render() {
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
         auto* complete = new ui::Button(ui::Button::Kind::raised, "Complete", card, [k] {
-            const std::int64_t reward = taskManager().tasks[k]->reward;
+            const std::int64_t coins = Data::coins;
+            const std::int64_t happiness = Data::happiness;
             taskManager().completeTask(k);
-            ui::Acknowledgement::acknowledge(
-                QString("+%1 coins. New task: %2").arg(reward).arg(newTask(k)), cardName(k));
+            // What the press actually added: at the cap, happiness gains less than the reward.
+            ui::Acknowledgement::acknowledge(QString("+%1 coins, +%2 happiness. New task: %3")
+                                                 .arg(Data::coins - coins)
+                                                 .arg(Data::happiness - happiness)
+                                                 .arg(newTask(k)),
+                                             cardName(k));
             ui::openFresh<TaskPage>();
         });
         auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
+    # the scale-factor test reads the window with xwd
+    x11-apps
     # the screen-reader test
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
     # the desktop tests: a window manager, a Wayland compositor

@@ -1,7 +1,9 @@
 #include "acknowledgement.h"
 
 #include "accessible_role.h"
+#include "page_body.h"
 #include "theme.h"
+#include "title_bar.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -25,6 +27,15 @@ struct Pending {
 Pending pending;
 
 constexpr int edgeGap = 16;
+// Between the note and a control beside it on the title bar.
+constexpr int barGap = 8;
+constexpr int maxWidth = 440;
+// Narrower than this, the note shows at the bottom of the page instead.
+constexpr int minimumBarWidth = 240;
+
+bool isControl(const QWidget* w, const QWidget* page) {
+    return w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
 constexpr int highlightMs = 900;
 
 // A soft tint over the changed control that fades out.
@@ -66,7 +77,8 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setContentsMargins(18, 9, 18, 12);
+    // Slim enough that two lines fit on the title bar; the bottom 3 px are its shadow.
+    setContentsMargins(14, 4, 14, 7);
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(15);
@@ -96,15 +108,76 @@ bool Acknowledgement::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
+Acknowledgement::~Acknowledgement() {
+    if (room_)
+        room_->keepRoomAtBottom(0);
+}
+
 void Acknowledgement::place() {
-    const QWidget* page = parentWidget();
+    QWidget* page = parentWidget();
     if (text().isEmpty()) { // heard, not seen
         setGeometry(0, 0, 1, 1);
         return;
     }
-    const int width = std::min(page->width() - 2 * edgeGap, 440);
+    if (placeOnTitleBar()) {
+        if (room_)
+            std::exchange(room_, nullptr)->keepRoomAtBottom(0);
+        return;
+    }
+    // Else at the bottom of the page's body.
+    auto* body = page->findChild<PageBody*>();
+    const QRect area = body ? QRect(body->mapTo(page, QPoint(0, 0)), body->size()) : page->rect();
+    const int width = std::min(area.width() - 2 * edgeGap, maxWidth);
     const int height = heightForWidth(width);
-    setGeometry((page->width() - width) / 2, page->height() - height - edgeGap, width, height);
+    const QRect note(area.x() + (area.width() - width) / 2, area.bottom() + 1 - height - edgeGap,
+                     width, height);
+    setGeometry(note);
+    if (!body || room_)
+        return;
+    // The note never covers a control: where one stands under it, or may scroll under it, the
+    // body keeps the bottom strip free for as long as the note shows.
+    bool covers = body->scrolls();
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        if (covers)
+            break;
+        if (w != this && isControl(w, page))
+            covers = QRect(w->mapTo(page, QPoint(0, 0)), w->size())
+                         .intersects(note.adjusted(0, -edgeGap, 0, edgeGap));
+    }
+    if (!covers)
+        return;
+    room_ = body;
+    body->keepRoomAtBottom(height + 2 * edgeGap);
+}
+
+bool Acknowledgement::placeOnTitleBar() {
+    QWidget* page = parentWidget();
+    const auto* bar = page->findChild<TitleBar*>();
+    if (!bar || !bar->isVisibleTo(page))
+        return false;
+    // The part of the bar between its leading and its trailing controls.
+    const QRect whole(bar->mapTo(page, QPoint(0, 0)), bar->size());
+    int left = whole.left() + barGap;
+    int right = whole.right() - barGap;
+    for (const QWidget* w : bar->findChildren<QWidget*>()) {
+        if (!isControl(w, page))
+            continue;
+        const QRect control(w->mapTo(page, QPoint(0, 0)), w->size());
+        // On the leading side the note starts where the title does.
+        if (control.center().x() < whole.center().x())
+            left = std::max(left, control.right() + 1 + TitleBar::spacing);
+        else
+            right = std::min(right, control.left() - 1 - barGap);
+    }
+    const int width = std::min(right + 1 - left, maxWidth);
+    if (width < minimumBarWidth)
+        return false;
+    const int height = heightForWidth(width);
+    if (height > whole.height() - 2)
+        return false;
+    // Over the title, which starts where the leading control ends.
+    setGeometry(left, whole.top() + (whole.height() - height) / 2, width, height);
+    return true;
 }
 
 void Acknowledgement::paintEvent(QPaintEvent* event) {

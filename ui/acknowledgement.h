@@ -5,16 +5,20 @@
 
 namespace ui {
 
-// The answer to a press: a short note ("+14 coins, happiness 44 out of 100") that a handler
-// leaves with acknowledge() before it opens the next screen. The navigator hands the waiting
-// note to the page it opens next: the note shows over the bottom of that page for shownMs and
-// is announced to screen readers as a notification, in the same words, after the page has
-// taken the focus; the control named by changed, when the page has one, is highlighted
-// briefly. A note nobody opened a page for is dropped by the next acknowledge() or page.
-// A page may also bring a summary for screen readers (the screen's state in a sentence): it is
-// announced after the note, in the same notification, and never shown; a page with a summary
-// and no note gets a notification of its own that draws nothing.
-// It is feedback only: it never changes what a screen shows or the game state.
+class PageBody;
+
+// The answer to a press: a short note ("+14 coins, +14 happiness. New task: ...") that a
+// handler leaves with acknowledge() before it opens the next screen. The navigator hands the
+// waiting note to the page it opens next: the note shows for shownMs, never over a control: on
+// the page's title bar between its controls, or where it does not fit there, at the bottom of
+// the page's body (where a control stands or may scroll there, the body keeps that strip free
+// while the note shows). It is announced to screen readers as a notification, in the same words,
+// after the page has taken the focus; the control named by changed, when the page has one, is
+// highlighted briefly. A note nobody opened a page for is dropped by the next acknowledge() or
+// page. A page may also bring a summary for screen readers (the screen's state in a sentence): it
+// is announced after the note, in the same notification, and never shown; a page with a summary and
+// no note gets a notification of its own that draws nothing. It is feedback only: it never changes
+// what a screen shows or the game state.
 class Acknowledgement : public QLabel {
 public:
     static constexpr int shownMs = 3000;
@@ -34,6 +38,8 @@ public:
     // The note shown on page, or nullptr (for tests).
     static Acknowledgement* on(const QWidget* page);
 
+    ~Acknowledgement() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +47,12 @@ protected:
 private:
     Acknowledgement(const QString& text, const QString& spoken, QWidget* page);
     void place();
+    // Places the note on the title bar between its controls; false when it has none or the
+    // note does not fit there.
+    bool placeOnTitleBar();
+
+    // The body keeping room for the note, while it does.
+    QPointer<PageBody> room_;
 };
 
 } // namespace ui

@@ -23,6 +23,11 @@ public:
     // clip's width.
     Clip(QWidget* content, Claim claim, QWidget* parent = nullptr);
 
+    // In a clip taller than its content, the content stands in the middle of the spare
+    // height, except that it rises (down to the top) to keep below of it free beneath; without
+    // this the content stands at the top. below >= 0.
+    void centreKeepingBelow(int below);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -41,6 +46,8 @@ private:
     QPointer<QWidget> content_;
     Claim claim_ = Claim::nothing;
     bool claimsWidth_ = true;
+    bool centred_ = false;
+    int keptBelow_ = 0;
 };
 
 } // namespace ui

@@ -97,10 +97,20 @@ void MarkMeter::paintEvent(QPaintEvent*) {
     const qreal room = (inner.width() - captionWidth) / qreal(std::max(1, slotCount_));
     const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
     const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
+    // An empty slot is an outline that stands out from a white card at 3.4:1, over a pale
+    // fill, so the meter's length shows whatever the value.
+    const QPen emptyOutline(QColor(0x8A8A8A), 1.5);
     for (int slot = 0; slot < slotCount_; ++slot) {
         const QRectF box(captionWidth + slot * pitch, top, pitch - gap, slotHeight);
-        painter.setBrush(slot < marks_ ? color_ : QColor(0, 0, 0, 22));
-        painter.drawRoundedRect(box, 2.5, 2.5);
+        if (slot < marks_) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color_);
+            painter.drawRoundedRect(box, 2.5, 2.5);
+        } else {
+            painter.setPen(emptyOutline);
+            painter.setBrush(QColor(0xF3F3F3));
+            painter.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
+        }
     }
     painter.end();
     paintFocusRing();

@@ -102,6 +102,11 @@ QImage fitted(QImage image, QSize pixels, Fit fit) {
     }
     if (image.size() == target)
         return image;
+    // Qt scales 32-bit pictures itself; others (the backdrop's 256 colours) it would paint
+    // through its raster engine, whose worker threads crash on them in Qt 6.4 at some sizes.
+    if (image.depth() != 32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

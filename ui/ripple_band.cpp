@@ -35,10 +35,10 @@ void RippleBand::startRipple(QPointF centre) {
     if (ripple_)
         ripple_->stop();
     auto* animation = new QVariantAnimation(this);
-    animation->setDuration(450);
+    animation->setDuration(550);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setEasingCurve(QEasingCurve::OutQuad);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         rippleProgress_ = value.toDouble();
         update();
@@ -68,20 +68,27 @@ void RippleBand::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const bool hovered = underMouse() || isDown();
     const bool focusRing = FocusRing::shownOn(this);
-    // The picture stands as a raised disc: a soft shadow under it, lifted a little and glowing
-    // under the pointer.
-    const qreal lift = hovered ? 3 : 0;
-    const QPointF centre(width() / 2.0, height() / 2.0 - lift);
+    // The picture stands as a raised disc: a soft shadow under it, deeper under the pointer.
+    // The band is no taller than the picture, so the disc stays put and every ring around it
+    // is drawn whole inside the band.
+    const QPointF centre(width() / 2.0, height() / 2.0);
     const qreal radius = std::min(pictureSize_.width(), pictureSize_.height()) * 0.47;
+    // The largest ring of the given pen width that the band shows whole, at most at radius.
+    const auto ringRadius = [&](qreal wanted, qreal penWidth) {
+        const qreal room = std::min(centre.y(), height() - centre.y()) - penWidth / 2 - 0.5;
+        return std::min(wanted, room);
+    };
     painter.setPen(Qt::NoPen);
     for (int step = 4; step >= 1; --step) {
-        painter.setBrush(QColor(90, 50, 20, (hovered ? 12 : 8) * (5 - step)));
-        painter.drawEllipse(centre + QPointF(0, 2 + lift + step), radius + step, radius + step);
+        painter.setBrush(QColor(90, 50, 20, (hovered ? 14 : 8) * (5 - step)));
+        painter.drawEllipse(centre + QPointF(0, 2 + step), radius + step, radius + step);
     }
     if (hovered) {
+        constexpr qreal glow = 4;
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Theme::tint(200), 6));
-        painter.drawEllipse(centre, radius + 3, radius + 3);
+        painter.setPen(QPen(Theme::tint(200), glow));
+        const qreal r = ringRadius(radius + 3, glow);
+        painter.drawEllipse(centre, r, r);
         painter.setPen(Qt::NoPen);
     }
     const QPixmap pixmap = PictureCache::get(path_, pictureSize_, fit_, devicePixelRatioF());
@@ -90,18 +97,23 @@ void RippleBand::paintEvent(QPaintEvent*) {
         painter.drawPixmap(centre - QPointF(shown.width() / 2, shown.height() / 2), pixmap);
     }
     if (rippleProgress_ >= 0) {
+        // A circle from the press point that spreads until it covers the band, fading as it
+        // goes; the band's edges cut it.
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),
                                        std::max(rippleCentre_.y(), height() - rippleCentre_.y()));
-        QColor ink(0, 0, 0, int(40 * (1.0 - rippleProgress_ * 0.6)));
-        painter.setBrush(ink);
+        const qreal fade = 1.0 - rippleProgress_;
+        painter.setBrush(QColor(0, 0, 0, int(std::lround(56 * fade * fade))));
         painter.setClipRect(rect());
-        painter.drawEllipse(rippleCentre_, reach * rippleProgress_, reach * rippleProgress_);
+        const qreal r = reach * rippleProgress_;
+        painter.drawEllipse(rippleCentre_, r, r);
         painter.setClipping(false);
     }
     if (focusRing) {
-        painter.setPen(QPen(Theme::accentText(), 3));
+        constexpr qreal ring = 3;
+        painter.setPen(QPen(Theme::accentText(), ring));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, radius + 4, radius + 4);
+        const qreal r = ringRadius(radius + 4, ring);
+        painter.drawEllipse(centre, r, r);
     }
 }
 

@@ -14,7 +14,9 @@ namespace ui {
 
 // A full-width band with an asset picture in its middle. A tap anywhere in the band, or
 // Space/Enter while it has the focus, presses it and spreads a translucent dark ripple over
-// the band from the point pressed. The band is a button named by name for screen readers.
+// the band from the point pressed: a circle that grows until it covers the band and fades out
+// as it grows, cut at the band's edges. The band is a button named by name for screen
+// readers.
 class RippleBand : public QAbstractButton {
 public:
     RippleBand(const QString& path, QSize pictureSize, Fit fit, const QString& name,

@@ -16,7 +16,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     setFixedHeight(56);
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(4, 0, 8, 0);
-    layout_->setSpacing(4);
+    layout_->setSpacing(spacing);
     layout_->addSpacing(12);
     title_ = new QLabel(title, this);
     title_->setObjectName("titleText");

@@ -16,6 +16,9 @@ class TitleBar : public QWidget {
     Q_OBJECT
 
 public:
+    // Between the bar's items: its title starts this far after the leading control.
+    static constexpr int spacing = 4;
+
     explicit TitleBar(const QString& title, QWidget* parent = nullptr);
 
     // Puts a frameless tappable chevron, named "Back" and described by description (where it

@@ -235,30 +235,43 @@ private slots:
     void pressesAreAcknowledged_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<qint64>("coins");
+        QTest::addColumn<qint64>("happiness");
         QTest::addColumn<QString>("press");
         QTest::addColumn<QString>("heard"); // a regular expression; empty for no answer
-        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << qint64(0) << "Complete"
-                                  << "^\\+1\\d coins\\. New task: .+, 1\\d coins$";
-        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << qint64(0) << "Refresh"
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << qint64(0) << qint64(30)
+                                  << "Complete"
+                                  << "^\\+(1\\d) coins, \\+\\1 happiness\\. New task: .+, 1\\d "
+                                     "coins$";
+        // Happiness is stored capped at 100: the note says what was added, not the reward.
+        QTest::newRow("complete near the cap")
+            << QStringList{"Login", "Tasks"} << qint64(0) << qint64(97) << "Complete"
+            << "^\\+1\\d coins, \\+3 happiness\\. New task: .+, 1\\d coins$";
+        QTest::newRow("complete at the cap")
+            << QStringList{"Login", "Tasks"} << qint64(0) << qint64(100) << "Complete"
+            << "^\\+1\\d coins, \\+0 happiness\\. New task: .+, 1\\d coins$";
+        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << qint64(0) << qint64(30)
+                                 << "Refresh"
                                  << "^New task: .+, 1\\d coins$";
-        QTest::newRow("buy") << QStringList{"Login", "Shop"} << qint64(150)
+        QTest::newRow("buy") << QStringList{"Login", "Shop"} << qint64(150) << qint64(30)
                              << "Top Hat - Cost: 150pts"
                              << "^Top Hat bought for 150 coins\\. Patches is wearing it\\. "
                                 "Coins: 0$";
-        QTest::newRow("refused") << QStringList{"Login", "Shop"} << qint64(149)
+        QTest::newRow("refused") << QStringList{"Login", "Shop"} << qint64(149) << qint64(30)
                                  << "Top Hat - Cost: 150pts"
                                  << "";
-        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << "Tasks"
+        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << qint64(30) << "Tasks"
                              << "";
     }
 
     void pressesAreAcknowledged() {
         QFETCH(QStringList, path);
         QFETCH(qint64, coins);
+        QFETCH(qint64, happiness);
         QFETCH(QString, press);
         QFETCH(QString, heard);
         GameHarness game;
         Data::coins = coins;
+        Data::happiness = happiness;
         QCOMPARE(game.follow(path), QString());
         QWidget* before = game.page();
         QVERIFY(game.press(press));

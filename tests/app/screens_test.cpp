@@ -1,10 +1,12 @@
 #include "TaskManager.h"
 #include "animal_page.h"
 #include "card.h"
+#include "contrast.h"
 #include "data.h"
 #include "framed_box.h"
 #include "game_harness.h"
 #include "login_page.h"
+#include "mark_meter.h"
 #include "output_capture.h"
 #include "questions_page.h"
 #include "shop_page.h"
@@ -162,6 +164,38 @@ private slots:
         QVERIFY(texts.contains("Coins: 321"));
         QVERIFY(texts.contains("Patches"));
         QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath), picture);
+    }
+
+    // The meter's empty slots stand out from their card (3:1), so its length shows at any
+    // value: the last slot is empty at every happiness below 96.
+    void theMetersEmptySlotsStandOutFromTheCard_data() {
+        QTest::addColumn<qint64>("happiness");
+        QTest::newRow("0") << qint64(0);
+        QTest::newRow("50") << qint64(50);
+        QTest::newRow("95") << qint64(95);
+    }
+
+    void theMetersEmptySlotsStandOutFromTheCard() {
+        QFETCH(qint64, happiness);
+        GameHarness game;
+        Data::happiness = happiness;
+        QVERIFY(game.press("Login"));
+        auto* meter = game.page()->findChild<ui::MarkMeter*>();
+        QVERIFY(meter);
+        // On its card, as it shows.
+        const QImage image = meter->parentWidget()->grab(meter->geometry()).toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // The last slot: the meter's right end, where no caption text stands.
+        const QRect lastSlot(
+            QPoint(int((meter->contentsRect().right() - 12) * ratio), 0),
+            QPoint(int(meter->contentsRect().right() * ratio), image.height() - 1));
+        QColor darkest = Qt::white;
+        for (int y = lastSlot.top(); y <= lastSlot.bottom(); ++y)
+            for (int x = lastSlot.left(); x <= lastSlot.right(); ++x)
+                if (qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
+                    darkest = image.pixelColor(x, y);
+        const double ratioToCard = contrast(darkest, Qt::white);
+        QVERIFY2(ratioToCard >= 3.0, qPrintable(QString::number(ratioToCard)));
     }
 
     // Whatever the mood, the description box has one height at a given width, so the cards

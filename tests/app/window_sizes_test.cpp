@@ -3,11 +3,14 @@
 // start, or Tab reaches it and scrolls it fully into view. The default window shows every
 // screen whole without scrolling; a wide one keeps the content in a centred column.
 #include "TaskManager.h"
+#include "acknowledgement.h"
+#include "data.h"
 #include "game_harness.h"
 #include "navigator.h"
 #include "page_body.h"
 #include "picture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -15,10 +18,13 @@
 
 namespace {
 
-const QSize defaultSize(480, 672);
+// The default window's page under a real window manager: the smallest seen is xfwm4's, whose
+// title bar and borders leave 470x662 of the interface file's frame, less the menu bar.
+const QSize defaultSize(470, 638);
 const QSize shortSize(480, 420);
 const QSize wideSize(1600, 900);
 const QSize narrowSize(260, 672);
+const QSize maximisedSize(1920, 1030);
 
 // The part of w that shows on screen, in window coordinates: its rectangle cut by every
 // ancestor's (scroll views and clips cut off what lies outside them).
@@ -275,6 +281,77 @@ private slots:
             ++checked;
         }
         QVERIFY(checked >= 2);
+    }
+
+    // In a maximised window each screen's content stands as one group in the middle of the
+    // body, not pinned under the title bar over an empty rest of the window.
+    void aLargeWindowCentresEachScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        addScreens("maximised", maximisedSize);
+    }
+
+    void aLargeWindowCentresEachScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        QCOMPARE(game.follow(path), QString());
+        auto* body = game.page()->findChild<ui::PageBody*>();
+        QVERIFY(body);
+        QRect group;
+        for (QWidget* w : body->widget()->findChildren<QWidget*>())
+            if (w->isVisibleTo(game.page()) && w->findChildren<QWidget*>().isEmpty())
+                group |= inWindow(w);
+        const QRect area = inWindow(body);
+        const int above = group.top() - area.top();
+        const int below = area.bottom() - group.bottom();
+        QVERIFY2(above > 0 && below > 0, qPrintable(describe(body)));
+        // Centred, but for the strip kept free for notes below and the layouts' margins.
+        QVERIFY2(std::abs(above - below) <= ui::PageBody::noteRoom + 40,
+                 qPrintable(QString("above %1, below %2").arg(above).arg(below)));
+    }
+
+    // The note that answers a press covers no control, wherever the press was: the last task
+    // card, or the last item of the shop, in every window size.
+    void theNoteCoversNoControl_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("press"); // the object name of the control pressed
+        const std::pair<const char*, QSize> sizes[] = {
+            {"default", defaultSize}, {"short", shortSize},         {"wide", wideSize},
+            {"narrow", narrowSize},   {"maximised", maximisedSize},
+        };
+        for (const auto& [name, size] : sizes) {
+            for (const char* press : {"complete4", "refresh0"})
+                QTest::newRow(qPrintable(QString("%1 tasks %2").arg(name, press)))
+                    << size << QStringList{"Login", "Tasks"} << press;
+            QTest::newRow(qPrintable(QString("%1 shop").arg(name)))
+                << size << QStringList{"Login", "Shop"} << "band2";
+        }
+    }
+
+    void theNoteCoversNoControl() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        QFETCH(QString, press);
+        GameHarness game(size);
+        Data::coins = 1000;
+        QCOMPARE(game.follow(path), QString());
+        auto* control = game.page()->findChild<QAbstractButton*>(press);
+        QVERIFY(control);
+        control->click();
+        QTRY_VERIFY(ui::Acknowledgement::on(game.page()) &&
+                    ui::Acknowledgement::on(game.page())->isVisible());
+        QCoreApplication::processEvents();
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        const QRect seen = inWindow(note);
+        QVERIFY(game.window().rect().contains(seen));
+        for (QWidget* w : controlsOn(game.page()))
+            QVERIFY2(!shownPart(w).intersects(seen), qPrintable(describe(w)));
+        // The control pressed keeps the focus, in view.
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(wholeOnScreen(QApplication::focusWidget()),
+                 qPrintable(describe(QApplication::focusWidget())));
     }
 
     void windowCannotShrinkBelowTheMinimum() {
