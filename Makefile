@@ -5,7 +5,10 @@ CMAKE_FLAGS ?=
 
 .PHONY: run test package deps build clean bench
 
-run: build
+# Builds only the game and its host: the tests are built by `make test`.
+run: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target fernquill
 	$(BUILD)/bin/fernquill
 
 # Every test in a plain build, then again under the sanitizers, then a short model fuzz run.

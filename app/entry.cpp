@@ -28,7 +28,7 @@ void registerFonts() {
 } // namespace
 
 // The engine resolves this symbol in the game library and calls it to start the game.
-extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
+extern "C" Q_DECL_EXPORT int fernquill_entry() {
     // The login screen's backdrop and logo are decoded on other threads while the fonts load
     // and the screen is built.
     const qreal ratio = qGuiApp->devicePixelRatio();

@@ -16,8 +16,8 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
     currentEngine = this;
-    // An idle game wakes for nothing of Qt's own: its shared worker threads (large picture
-    // conversions) end soon after their work instead of waking after half a minute to end,
+    // An idle game wakes for nothing of Qt's own: its shared worker threads (the first
+    // pictures' decoding) end soon after their work instead of waking after half a minute to end,
     // and its pixmap cache, which wakes every half minute for as long as it holds anything,
     // stays empty (only the style's small decorations would go there; our pictures have their
     // own cache).

@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QThreadPool>
 #include <QtDebug>
 
 #include <algorithm>
 #include <future>
+#include <memory>
 
 namespace ui {
 
@@ -114,8 +116,12 @@ QImage fitted(QImage image, QSize pixels, Fit fit) {
 
 void PictureCache::prefetch(const QString& path, qreal pixelRatio) {
     const QString file = fileFor(path, pixelRatio);
-    if (!pending().contains(file))
-        pending().insert(file, std::async(std::launch::async, decodeFile, path, file).share());
+    if (pending().contains(file))
+        return;
+    auto decoding = std::make_shared<std::packaged_task<QImage()>>(
+        [path, file] { return decodeFile(path, file); });
+    pending().insert(file, decoding->get_future().share());
+    QThreadPool::globalInstance()->start([decoding] { (*decoding)(); });
 }
 
 QString PictureCache::variant(const QString& path, const QString& tag) {

@@ -25,8 +25,9 @@ public:
     // or unreadable asset, gives a null pixmap; the asset gives a warning naming it.
     static QPixmap get(const QString& path, QSize box, Fit fit, qreal pixelRatio);
 
-    // Starts decoding the asset's file for the given ratio on a worker thread, so that the
-    // first get() that needs it (typically the first frame's) finds the work done or under way.
+    // Starts decoding the asset's file for the given ratio on a worker thread of Qt's global
+    // pool, so that the first get() that needs it (typically the first frame's) finds the work
+    // done or under way.
     static void prefetch(const QString& path, qreal pixelRatio);
 
     // The asset's own logical size: the plain file's pixel size over the ratio it is drawn

@@ -75,7 +75,7 @@ void RippleBand::paintEvent(QPaintEvent*) {
     const qreal radius = std::min(pictureSize_.width(), pictureSize_.height()) * 0.47;
     // The largest ring of the given pen width that the band shows whole, at most at radius.
     const auto ringRadius = [&](qreal wanted, qreal penWidth) {
-        const qreal room = std::min(centre.y(), height() - centre.y()) - penWidth / 2 - 0.5;
+        const qreal room = std::min(centre.y(), height() - centre.y()) - penWidth / 2 - 1;
         return std::min(wanted, room);
     };
     painter.setPen(Qt::NoPen);

@@ -1,4 +1,6 @@
 // A game library whose entry point reports failure.
-extern "C" __attribute__((visibility("default"))) int fernquill_entry() {
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT int fernquill_entry() {
     return 7;
 }

@@ -1,4 +1,6 @@
 // A game library that forgot to export its entry point.
-extern "C" __attribute__((visibility("default"))) int fernquill_start() {
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT int fernquill_start() {
     return 0;
 }

@@ -1,0 +1,75 @@
+// A ripple band as the player sees it: the rings round its picture, under the pointer and with
+// the keyboard focus, stay whole inside a band no taller than the picture.
+#include "focus_ring.h"
+#include "ripple_band.h"
+#include "theme.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString picture = "assets/Items/tophat.png";
+
+// Whether anything is drawn at (x, y) of a band's picture: its corner shows the background.
+bool drawnAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) != image.pixel(0, 0);
+}
+
+} // namespace
+
+class RippleBandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::Theme::apply({}); }
+
+    // Above the picture's centre the band's top row stays empty, and a ring shows just below
+    // it: the ring is drawn whole, not cut flat by the band's edge.
+    void ringsStayInsideTheBand_data() {
+        QTest::addColumn<bool>("hovered");
+        QTest::newRow("hover ring") << true;
+        QTest::newRow("focus ring") << false;
+    }
+
+    void ringsStayInsideTheBand() {
+        QFETCH(bool, hovered);
+        QWidget window;
+        window.resize(440, 200);
+        auto* band = new ui::RippleBand(
+            picture, QSize(160, 160), ui::Fit::cover, "Top Hat", &window, [] {}, &window);
+        band->setGeometry(0, 20, 440, 160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (hovered) {
+            QTest::mouseMove(band, QPoint(20, 80));
+            QTRY_VERIFY(band->underMouse());
+        } else {
+            band->setFocus();
+            QTest::keyClick(band, Qt::Key_Shift); // the ring shows after keys
+            QTRY_VERIFY(ui::FocusRing::shownOn(band));
+        }
+        const QImage plain = [] {
+            QWidget other;
+            ui::RippleBand quiet(
+                picture, QSize(160, 160), ui::Fit::cover, "Top Hat", &other, [] {}, &other);
+            quiet.resize(440, 160);
+            return quiet.grab().toImage();
+        }();
+        const QImage image = band->grab().toImage();
+        const int middle = image.width() / 2;
+        QVERIFY(!drawnAt(image, middle, 0));
+        QVERIFY(!drawnAt(image, middle, image.height() - 1) ||
+                drawnAt(plain, middle, image.height() - 1)); // the shadow may reach the edge
+        // The ring adds ink above the picture, within a few rows of the top.
+        bool ring = false;
+        for (int y = 1; y < 8 && !ring; ++y)
+            ring = drawnAt(image, middle, y) && !drawnAt(plain, middle, y);
+        QVERIFY(ring);
+    }
+};
+
+QTEST_MAIN(RippleBandTest)
+#include "ripple_band_test.moc"
