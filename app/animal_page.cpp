@@ -107,10 +107,10 @@ ui::PageContent AnimalPage::render() {
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(8);
-    auto* name = new ui::FramedBox("Patches", 18, nullptr, ui::FramedBox::Shape::badge);
+    auto* name = new ui::FramedBox("Patches", 18, ui::FramedBox::Shape::badge);
     name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     boxes->addWidget(name);
-    auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15, nullptr,
+    auto* description = new ui::FramedBox(QString::fromStdString(view_.description), 15,
                                           ui::FramedBox::Shape::bubble);
     // Room for every mood's text, so the cards below stand still from one mood to the next.
     QStringList moods;

@@ -30,7 +30,6 @@ ui::PageContent LoginPage::render() {
     column->addWidget(enterGameButton("Login", content), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    return {nullptr,
-            new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff), nullptr)};
+    return {nullptr, new ui::Backdrop("assets/images/Background.png",
+                                      new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
 }

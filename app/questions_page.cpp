@@ -47,5 +47,5 @@ ui::PageContent QuestionsPage::render() {
     // Only text: what does not fit is cut off.
     return {new ui::TitleBar("Fernquill - FAQs"),
             new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::cutOff), nullptr)};
+                             new ui::PageBody(content, ui::Overflow::cutOff))};
 }

@@ -22,5 +22,5 @@ ui::PageContent SignupPage::render() {
 
     return {new ui::TitleBar("Fernquill"),
             new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff), nullptr)};
+                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
 }

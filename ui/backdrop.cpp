@@ -8,15 +8,12 @@
 
 namespace ui {
 
-Backdrop::Backdrop(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {
+Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)
+    : QWidget(parent), path_(path) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     fullPath_ = PictureCache::variant(path, QStringLiteral("-full"));
     if (!fullPath_.isEmpty())
         pathSize_ = PictureCache::naturalSize(path);
-}
-
-Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)
-    : Backdrop(path, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new Clip(content));

@@ -13,11 +13,9 @@ namespace ui {
 // picture is cut from its middle; any other area shows the full scene, scaled to cover.
 class Backdrop : public QWidget {
 public:
-    explicit Backdrop(const QString& path, QWidget* parent = nullptr);
-
-    // The same, holding content over the picture; content that does not fit is cut off, so
-    // the picture always covers exactly the backdrop.
-    Backdrop(const QString& path, QWidget* content, QWidget* parent);
+    // Holds content over the picture; content that does not fit is cut off, so the picture
+    // always covers exactly the backdrop.
+    Backdrop(const QString& path, QWidget* content, QWidget* parent = nullptr);
 
     // The picture shown at the backdrop's present size.
     QString shownPath() const;

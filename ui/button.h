@@ -29,7 +29,6 @@ public:
     // Sets the icon drawn before the text, in the colour of the text.
     void setGlyph(std::function<QIcon(QColor)> glyph);
 
-    Kind kind() const { return kind_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -15,15 +15,12 @@ constexpr qreal tail = 9; // how far the bubble's tail reaches above its box
 
 } // namespace
 
-FramedBox::FramedBox(const QString& text, int textPixels, QWidget* parent, Shape shape)
+FramedBox::FramedBox(const QString& text, int textPixels, Shape shape, QWidget* parent)
     : QFrame(parent), shape_(shape) {
     setObjectName("framedBox");
     setAccessibleRole(this, QAccessible::Grouping);
     auto* layout = new QVBoxLayout(this);
     switch (shape) {
-    case Shape::plain:
-        layout->setContentsMargins(10, 8, 10, 8);
-        break;
     case Shape::badge:
         layout->setContentsMargins(16, 8, 16, 8);
         break;
@@ -43,10 +40,6 @@ void FramedBox::paintEvent(QPaintEvent*) {
     QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
     switch (shape_) {
-    case Shape::plain:
-        outline.addRoundedRect(box, 6, 6);
-        painter.setBrush(Qt::white);
-        break;
     case Shape::badge: {
         const qreal radius = std::min(box.height() / 2, 18.0);
         outline.addRoundedRect(box, radius, radius);

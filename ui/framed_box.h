@@ -7,15 +7,13 @@ namespace ui {
 class Text;
 
 // A box with a thin border around one wrapped text; screen readers present it as a group.
-// - plain: a white box with softly rounded corners.
 // - badge: a warm pill, for a name.
 // - bubble: a white speech bubble whose tail points up from its top edge, near its start.
 class FramedBox : public QFrame {
 public:
-    enum class Shape { plain, badge, bubble };
+    enum class Shape { badge, bubble };
 
-    FramedBox(const QString& text, int textPixels, QWidget* parent = nullptr,
-              Shape shape = Shape::plain);
+    FramedBox(const QString& text, int textPixels, Shape shape, QWidget* parent = nullptr);
     Text* label() const { return label_; }
 
 protected:

@@ -20,7 +20,6 @@ public:
     // is cancelled first.
     void start(std::chrono::microseconds period, std::function<void()> tick);
     void cancel();
-    bool isActive() const { return id_ != 0; }
 
 private:
     TimerScheduler::Id id_ = 0;

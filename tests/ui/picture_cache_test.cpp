@@ -145,7 +145,7 @@ void PictureCacheTest::backdropShowsTheSceneWhereThePartDoesNotServe_data() {
 void PictureCacheTest::backdropShowsTheSceneWhereThePartDoesNotServe() {
     QFETCH(QSize, size);
     QFETCH(QString, shown);
-    ui::Backdrop view(backdrop);
+    ui::Backdrop view(backdrop, new QWidget);
     view.resize(size);
     QCOMPARE(view.shownPath(), shown);
     QVERIFY(!PictureCache::get(view.shownPath(), size, Fit::cover, 1.0).isNull());
@@ -169,7 +169,7 @@ void PictureCacheTest::backdropIsAPlainCrop() {
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QFETCH(QString, file);
-    ui::Backdrop view(backdrop);
+    ui::Backdrop view(backdrop, new QWidget);
     view.resize(size);
     QCOMPARE(view.shownPath(), backdrop);
     const QImage drawn = PictureCache::get(backdrop, size, Fit::crop, ratio)
