@@ -637,8 +637,9 @@ QRect settledFrame(XSession& session, xcb_window_t window) {
 }
 
 // Starts the game under session's window manager and waits for its window to be managed and to
-// settle in the frame the interface file gives it.
-std::unique_ptr<Child> startSettledGame(XSession& session, xcb_window_t& window) {
+// open in the frame expected.
+std::unique_ptr<Child> startSettledGame(XSession& session, xcb_window_t& window,
+                                        const QRect& expected) {
     std::unique_ptr<Child> game = startGame(onX(session));
     std::optional<xcb_window_t> managed;
     if (!eventually([&] { return (managed = session.managedWindow("fernquill")).has_value(); })) {
@@ -647,7 +648,7 @@ std::unique_ptr<Child> startSettledGame(XSession& session, xcb_window_t& window)
     }
     window = *managed;
     QRect frame;
-    if (!eventually([&] { return (frame = session.frame(window)) == kDefaultFrame; })) {
+    if (!eventually([&] { return (frame = session.frame(window)) == expected; })) {
         ADD_FAILURE() << "the window opened at " << frame.x() << "," << frame.y() << " "
                       << frame.width() << "x" << frame.height();
     }
@@ -682,19 +683,23 @@ void PrintTo(const StateCase& c, std::ostream* os) {
 
 // The first request works, the way a player makes it: the _NET_WM_STATE message (as wmctrl -b
 // add,maximized_vert,maximized_horz, a task bar's menu and the maximise button send) or a double
-// click on the title bar. The window fills the work area (the whole screen, full screen) and
-// stays so; asking to leave that state gives back the frame it had before.
+// click on the title bar. The window fills the work area (full screen, the whole screen, the
+// panel along the top included) and stays so; asking to leave that state gives back the frame it
+// had before.
 class WindowStateTest : public testing::TestWithParam<StateCase> {};
 
 TEST_P(WindowStateTest, TheFirstRequestFillsTheAreaAndRestoringGivesBackTheFrameBefore) {
     XSession session;
     ASSERT_TRUE(session.ready());
     ASSERT_NO_FATAL_FAILURE(session.startWindowManager(GetParam().windowManager));
+    // So that the work area is not the whole screen; the default frame moves down below it.
+    ASSERT_NO_FATAL_FAILURE(session.addTopPanel(32));
+    const QRect opened = kDefaultFrame.translated(0, 32 - kDefaultFrame.top());
     xcb_window_t window = 0;
-    std::unique_ptr<Child> game = startSettledGame(session, window);
+    std::unique_ptr<Child> game = startSettledGame(session, window, opened);
     ASSERT_NE(window, 0U);
     const QRect before = settledFrame(session, window);
-    ASSERT_EQ(before, kDefaultFrame);
+    ASSERT_EQ(before, opened);
 
     const bool fullScreen = GetParam().request == Request::FullScreenMessage;
     const char* first = fullScreen ? "_NET_WM_STATE_FULLSCREEN" : "_NET_WM_STATE_MAXIMIZED_VERT";
@@ -743,7 +748,7 @@ TEST_P(ContentAreaTest, TheDefaultFrameLeavesTheRoomTheScreensAreLaidOutFor) {
     ASSERT_TRUE(session.ready());
     ASSERT_NO_FATAL_FAILURE(session.startWindowManager(GetParam()));
     xcb_window_t window = 0;
-    std::unique_ptr<Child> game = startSettledGame(session, window);
+    std::unique_ptr<Child> game = startSettledGame(session, window, kDefaultFrame);
     ASSERT_NE(window, 0U);
     ASSERT_EQ(settledFrame(session, window), kDefaultFrame);
 
@@ -1142,6 +1147,9 @@ TEST(WaylandWindowStateTest, TheMaximiseButtonWorksTheFirstTimeAndRestoringGives
     ASSERT_TRUE(eventually([&] { return game.errors().contains(".set_maximized()"); }))
         << "the click never asked to maximise";
     const QRect maximised = settledWindowGeometry(game);
+    RecordProperty(
+        "maximised",
+        QStringLiteral("%1x%2").arg(maximised.width()).arg(maximised.height()).toStdString());
     EXPECT_GT(maximised.width(), before.width());
     EXPECT_GT(maximised.height(), before.height());
     EXPECT_FALSE(game.errors().contains(".unset_maximized()")) << "the maximise was undone";
