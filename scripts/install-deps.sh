@@ -12,8 +12,9 @@ packages=(
     x11-apps
     # the screen-reader test
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
-    # the desktop tests: a window manager, a Wayland compositor
-    weston openbox libxcb1-dev
+    # the desktop tests: two window managers (xfwm4 reads its settings over a session bus the
+    # tests start), a Wayland compositor
+    weston openbox xfwm4 dbus-daemon dbus-bin libxcb1-dev
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev llvm-14
 )

@@ -67,11 +67,19 @@ void NativeWindow::setFrame(const QRect& frame, bool display) {
 
 bool NativeWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // The window manager tells a window its decorations only once it is on screen, and then
-    // moves or resizes it; the frame last set stays the frame.
+    // The window manager tells a window its decorations only once it is on screen; the frame set
+    // before then stays the frame, once. Re-applying it on every later change of the decorations
+    // would undo a maximise: maximising drops or thins the borders, which then restored the frame
+    // at once.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
-        requestedFrame_.isValid() && decorationMargins() != appliedMargins_) {
+    if (decorationsSettled_ || !requestedFrame_.isValid() || !isVisible() ||
+        (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)) {
+        return handled;
+    }
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0) {
+        decorationsSettled_ = true;
+    } else if (decorationMargins() != appliedMargins_) {
+        decorationsSettled_ = true;
         setFrame(requestedFrame_, false);
     }
     return handled;

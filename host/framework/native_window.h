@@ -16,8 +16,11 @@ namespace framework {
 // Frames are whole windows in screen coordinates, the decorations (title bar, borders) included,
 // whether the window manager or the window draws them. The content is the frame less the
 // decorations, which a window learns of only once it is on screen: until then the content is the
-// whole frame, and when the decorations become known the window shrinks its content so that the
-// frame keeps the last size and position set.
+// whole frame. The first time the decorations become known while the window is shown in its normal
+// state, the window shrinks its content once so that the frame keeps the last size and position
+// set. It never does so again: later changes of the decorations (a window manager drops the
+// borders of a maximised or full-screen window, say) and the window manager's own moves and
+// resizes stand. A window first shown maximised, full screen or minimised skips that fix-up.
 class NativeWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -74,6 +77,8 @@ private:
 
     QRect requestedFrame_;
     QMargins appliedMargins_;
+    // Set once the frame was fixed up for the decorations, or can no longer be.
+    bool decorationsSettled_ = false;
     QPointer<ViewController> contentViewController_;
     StyleMask styleMask_ =
         StyleMask(Style::Titled) | Style::Closable | Style::Miniaturizable | Style::Resizable;

@@ -1,8 +1,9 @@
 // The real game on real desktops, each started for the test: an X server (Xvfb) with the openbox
-// window manager, with and without a panel along the top, and a headless Wayland compositor
-// (weston, its pixman renderer, in a runtime folder of its own). Checks where the window opens,
-// that its ids match the desktop entry, that it always ends when closed, what a missing Wayland
-// plug-in and a display that goes away do.
+// or the xfwm4 window manager, with and without a panel along the top, and a headless Wayland
+// compositor (weston, its pixman renderer, in a runtime folder of its own). Checks where the window
+// opens and how much room the game gets in it, that maximising, going full screen and restoring
+// work the first time, that its ids match the desktop entry, that it always ends when closed, what
+// a missing Wayland plug-in and a display that goes away do.
 #include "framework/application_main.h"
 
 #include <QCoreApplication>
@@ -10,10 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMargins>
+#include <QPoint>
+#include <QPointF>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,6 +26,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +34,20 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <vector>
+
+// Rectangles and sizes in failure messages, as x,y wxh and wxh. Found through their type, so
+// outside this file's unnamed namespace.
+void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+
+void PrintTo(const QSize& size, std::ostream* os) {
+    *os << size.width() << 'x' << size.height();
+}
 
 namespace {
 
@@ -142,8 +159,10 @@ struct CloseTally {
 
 // ------------------------------------------------------------------------------------ X11 --
 
-// An X server of 1366 x 768 pixels, with openbox managing it once startWindowManager() ran, and
-// this test's own connection to it.
+enum class WindowManager { Openbox, Xfwm4 };
+
+// An X server of 1366 x 768 pixels, with a window manager managing it once startWindowManager()
+// ran, and this test's own connection to it.
 class XSession {
 public:
     XSession() {
@@ -176,6 +195,8 @@ public:
             xcb_disconnect(connection_);
         }
         windowManager_.reset();
+        endSettingsDaemon();
+        bus_.reset();
         server_.reset();
     }
 
@@ -190,19 +211,14 @@ public:
         return environment;
     }
 
-    // Starts openbox and waits until it has finished starting (it runs its start-up command
-    // then), so that it manages every window mapped from here on.
-    void startWindowManager() {
-        const QString started = stateDir_.filePath(QStringLiteral("openbox-started"));
-        windowManager_ = std::make_unique<Child>(QStringLiteral("openbox"),
-                                                 QStringList{QStringLiteral("--sm-disable"),
-                                                             QStringLiteral("--startup"),
-                                                             QStringLiteral("touch ") + started},
-                                                 environment());
-        ASSERT_TRUE(
-            eventually([&] { return QFile::exists(started) || !windowManager_->running(); }) &&
-            windowManager_->running())
-            << "openbox never started: " << windowManager_->errors().toStdString();
+    // Starts the window manager and waits until it has finished starting, so that it manages
+    // every window mapped from here on.
+    void startWindowManager(WindowManager windowManager = WindowManager::Openbox) {
+        if (windowManager == WindowManager::Openbox) {
+            startOpenbox();
+        } else {
+            startXfwm4();
+        }
     }
 
     // A panel along the top of the screen, height pixels tall, that keeps windows off it.
@@ -226,6 +242,9 @@ public:
             << workArea().top() << ", " << cardinals(root_, "_NET_CLIENT_LIST").size()
             << " clients, panel struts " << cardinals(panel, "_NET_WM_STRUT_PARTIAL").size();
     }
+
+    // The whole screen.
+    static QRect screen() { return QRect(0, 0, 1366, 768); }
 
     QRect workArea() {
         const std::vector<uint32_t> area = cardinals(root_, "_NET_WORKAREA");
@@ -294,6 +313,102 @@ public:
         return result;
     }
 
+    // The decorations the window manager put round window (_NET_FRAME_EXTENTS); null margins
+    // while it has not said.
+    QMargins frameExtents(xcb_window_t window) {
+        const std::vector<uint32_t> extents = cardinals(window, "_NET_FRAME_EXTENTS");
+        if (extents.size() != 4) {
+            return {};
+        }
+        return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                        static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+    }
+
+    // The size of the client window itself: the room the game has inside the decorations.
+    QSize contentSize(xcb_window_t window) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        QSize result;
+        if (geometry != nullptr) {
+            result = QSize(geometry->width, geometry->height);
+        }
+        std::free(geometry);
+        return result;
+    }
+
+    // Asks the window manager to add or remove states (_NET_WM_STATE_MAXIMIZED_VERT, ...; second
+    // may be null) of window, as wmctrl -b and a task bar do.
+    void requestStates(xcb_window_t window, bool add, const char* first, const char* second) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("_NET_WM_STATE");
+        message.data.data32[0] = add ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+        message.data.data32[1] = atom(first);
+        message.data.data32[2] = second != nullptr ? atom(second) : 0;
+        message.data.data32[3] = 2; // from a pager or task bar: the user asked
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+    // Whether window's _NET_WM_STATE holds state (second too, unless it is null).
+    bool hasStates(xcb_window_t window, const char* first, const char* second) {
+        const QByteArray bytes = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        std::vector<xcb_atom_t> states(static_cast<std::size_t>(bytes.size()) / 4);
+        if (!states.empty()) {
+            std::memcpy(states.data(), bytes.constData(), states.size() * 4);
+        }
+        const auto holds = [&](const char* name) {
+            return std::find(states.begin(), states.end(), atom(name)) != states.end();
+        };
+        return holds(first) && (second == nullptr || holds(second));
+    }
+
+    // Returns once the window manager has handled every request sent to it before: it answers
+    // requests in order, and answers _NET_REQUEST_FRAME_EXTENTS for a window it does not manage
+    // yet by setting the window's _NET_FRAME_EXTENTS. False if it never answers.
+    bool windowManagerCaughtUp() {
+        const xcb_window_t probe = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = probe;
+        message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+        const bool answered =
+            eventually([&] { return cardinals(probe, "_NET_FRAME_EXTENTS").size() == 4; });
+        xcb_destroy_window(connection_, probe);
+        xcb_flush(connection_);
+        return answered;
+    }
+
+    // Double-clicks the middle of window's title bar with the pointer (xdotool).
+    bool doubleClickTitleBar(xcb_window_t window) {
+        const QRect outer = frame(window);
+        const int titleHeight = frameExtents(window).top();
+        if (!outer.isValid() || titleHeight <= 0) {
+            ADD_FAILURE() << "the window has no title bar";
+            return false;
+        }
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment());
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(outer.center().x()),
+                       QString::number(outer.top() + titleHeight / 2), QStringLiteral("click"),
+                       QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                       QStringLiteral("60"), QStringLiteral("1")});
+        return xdotool.waitForFinished(kMinute) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
     // Asks the window manager to close window, as its close button does.
     void requestClose(xcb_window_t window) {
         xcb_client_message_event_t message = {};
@@ -310,6 +425,92 @@ public:
     }
 
 private:
+    // Waits until openbox has run its start-up command.
+    void startOpenbox() {
+        const QString started = stateDir_.filePath(QStringLiteral("openbox-started"));
+        windowManager_ = std::make_unique<Child>(QStringLiteral("openbox"),
+                                                 QStringList{QStringLiteral("--sm-disable"),
+                                                             QStringLiteral("--startup"),
+                                                             QStringLiteral("touch ") + started},
+                                                 environment());
+        ASSERT_TRUE(
+            eventually([&] { return QFile::exists(started) || !windowManager_->running(); }) &&
+            windowManager_->running())
+            << "openbox never started: " << windowManager_->errors().toStdString();
+    }
+
+    // xfwm4 reads its settings through xfconf, over a session bus; without one it gives up. It
+    // gets a bus of its own, and settings and cache folders in the test's, so that neither the
+    // player's session nor their settings are touched. No compositing, no accessibility bridge,
+    // no session manager.
+    void startXfwm4() {
+        const QDir state(stateDir_.path());
+        QProcessEnvironment environment = this->environment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+            const QString folder = QString::fromLatin1(name).toLower();
+            ASSERT_TRUE(state.mkpath(folder));
+            environment.insert(QLatin1String(name), state.filePath(folder));
+        }
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        const QString socket = state.filePath(QStringLiteral("bus"));
+        bus_ = std::make_unique<Child>(QStringLiteral("dbus-daemon"),
+                                       QStringList{QStringLiteral("--session"),
+                                                   QStringLiteral("--nofork"),
+                                                   QStringLiteral("--address=unix:path=") + socket},
+                                       environment);
+        ASSERT_TRUE(eventually([&] { return QFile::exists(socket) || !bus_->running(); }) &&
+                    bus_->running())
+            << "dbus-daemon never started: " << bus_->errors().toStdString();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + socket);
+        windowManager_ = std::make_unique<Child>(
+            QStringLiteral("xfwm4"),
+            QStringList{QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")},
+            environment);
+        // It names its check window on the root once it manages the screen.
+        ASSERT_TRUE(eventually([&] {
+                        return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK").empty() ||
+                               !windowManager_->running();
+                    }) &&
+                    windowManager_->running())
+            << "xfwm4 never started: " << windowManager_->errors().toStdString();
+        // The bus started xfwm4's settings daemon for it; the test ends it by its process id.
+        QProcess ask;
+        ask.setProcessEnvironment(environment);
+        ask.start(QStringLiteral("dbus-send"),
+                  {QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
+                   QStringLiteral("--dest=org.freedesktop.DBus"),
+                   QStringLiteral("/org/freedesktop/DBus"),
+                   QStringLiteral("org.freedesktop.DBus.GetConnectionUnixProcessID"),
+                   QStringLiteral("string:org.xfce.Xfconf")});
+        ASSERT_TRUE(ask.waitForFinished(kMinute) && ask.exitStatus() == QProcess::NormalExit &&
+                    ask.exitCode() == 0)
+            << "cannot find xfwm4's settings daemon: " << ask.readAllStandardError().toStdString();
+        // "   uint32 1234"
+        settingsDaemon_ = ask.readAllStandardOutput().simplified().split(' ').value(1).toInt();
+        ASSERT_GT(settingsDaemon_, 0) << "no process id for xfwm4's settings daemon";
+    }
+
+    // Ends xfwm4's settings daemon, if it runs, and waits until it has: it writes its settings
+    // into the test's folder as it goes. It is not this process's child, so the test cannot wait
+    // for it; it has gone once no process has its id or it is a zombie.
+    void endSettingsDaemon() {
+        if (settingsDaemon_ <= 0 || ::kill(settingsDaemon_, SIGTERM) != 0) {
+            return;
+        }
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(settingsDaemon_);
+        const bool ended = eventually([&] {
+            QFile file(stat);
+            // "pid (name) state ..."
+            return !file.open(QIODevice::ReadOnly) ||
+                   file.readAll().split(')').value(1).trimmed().startsWith('Z');
+        });
+        if (!ended) {
+            ADD_FAILURE() << "xfwm4's settings daemon (process " << settingsDaemon_
+                          << ") never ended";
+        }
+    }
+
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
@@ -346,6 +547,8 @@ private:
 
     QTemporaryDir stateDir_;
     std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> bus_;
+    pid_t settingsDaemon_ = 0;
     std::unique_ptr<Child> windowManager_;
     QByteArray display_;
     xcb_connection_t* connection_ = nullptr;
@@ -409,6 +612,162 @@ INSTANTIATE_TEST_SUITE_P(Panels, OpenboxFrameTest,
                                          PanelCase{"TopPanel32", 32, QRect(100, 32, 480, 696)}),
                          [](const testing::TestParamInfo<PanelCase>& info) {
                              return info.param.name;
+                         });
+
+// The frame the interface file gives the window, where the whole of it fits on this screen.
+const QRect kDefaultFrame(100, 10, 480, 696);
+
+// The frame once it has stayed the same for a second: how a window manager and the game move and
+// resize a window in answer to each other happens within milliseconds. Polled every 20 ms for at
+// most a minute; the last frame seen if it never keeps still.
+QRect settledFrame(XSession& session, xcb_window_t window) {
+    constexpr int kQuiet = 1000;
+    QRect last = session.frame(window);
+    QDeadlineTimer quiet(kQuiet);
+    const QDeadlineTimer deadline(kMinute);
+    while (!quiet.hasExpired() && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        const QRect now = session.frame(window);
+        if (now != last) {
+            last = now;
+            quiet.setRemainingTime(kQuiet);
+        }
+    }
+    return last;
+}
+
+// Starts the game under session's window manager and waits for its window to be managed and to
+// open in the frame expected.
+std::unique_ptr<Child> startSettledGame(XSession& session, xcb_window_t& window,
+                                        const QRect& expected) {
+    std::unique_ptr<Child> game = startGame(onX(session));
+    std::optional<xcb_window_t> managed;
+    if (!eventually([&] { return (managed = session.managedWindow("fernquill")).has_value(); })) {
+        ADD_FAILURE() << "no game window: " << game->errors().toStdString();
+        return game;
+    }
+    window = *managed;
+    QRect frame;
+    if (!eventually([&] { return (frame = session.frame(window)) == expected; })) {
+        ADD_FAILURE() << "the window opened at " << frame.x() << "," << frame.y() << " "
+                      << frame.width() << "x" << frame.height();
+    }
+    return game;
+}
+
+std::string windowManagerName(WindowManager windowManager) {
+    return windowManager == WindowManager::Openbox ? "Openbox" : "Xfwm4";
+}
+
+void PrintTo(WindowManager windowManager, std::ostream* os) {
+    *os << windowManagerName(windowManager);
+}
+
+// How a player asks for a bigger window.
+enum class Request { MaximiseMessage, MaximiseByTitleBar, FullScreenMessage };
+
+struct StateCase {
+    WindowManager windowManager;
+    Request request;
+};
+
+std::string stateCaseName(const StateCase& c) {
+    static const char* const requests[] = {"MaximiseMessage", "MaximiseByTitleBar",
+                                           "FullScreenMessage"};
+    return windowManagerName(c.windowManager) + requests[static_cast<int>(c.request)];
+}
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << stateCaseName(c);
+}
+
+// The first request works, the way a player makes it: the _NET_WM_STATE message (as wmctrl -b
+// add,maximized_vert,maximized_horz, a task bar's menu and the maximise button send) or a double
+// click on the title bar. The window fills the work area (full screen, the whole screen, the
+// panel along the top included) and stays so; asking to leave that state gives back the frame it
+// had before.
+class WindowStateTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(WindowStateTest, TheFirstRequestFillsTheAreaAndRestoringGivesBackTheFrameBefore) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager(GetParam().windowManager));
+    // So that the work area is not the whole screen; the default frame moves down below it.
+    ASSERT_NO_FATAL_FAILURE(session.addTopPanel(32));
+    const QRect opened = kDefaultFrame.translated(0, 32 - kDefaultFrame.top());
+    xcb_window_t window = 0;
+    std::unique_ptr<Child> game = startSettledGame(session, window, opened);
+    ASSERT_NE(window, 0U);
+    const QRect before = settledFrame(session, window);
+    ASSERT_EQ(before, opened);
+
+    const bool fullScreen = GetParam().request == Request::FullScreenMessage;
+    const char* first = fullScreen ? "_NET_WM_STATE_FULLSCREEN" : "_NET_WM_STATE_MAXIMIZED_VERT";
+    const char* second = fullScreen ? nullptr : "_NET_WM_STATE_MAXIMIZED_HORZ";
+    const QRect filled = fullScreen ? XSession::screen() : session.workArea();
+    if (GetParam().request == Request::MaximiseByTitleBar) {
+        ASSERT_TRUE(session.doubleClickTitleBar(window));
+    } else {
+        session.requestStates(window, true, first, second);
+    }
+    ASSERT_TRUE(session.windowManagerCaughtUp());
+    EXPECT_EQ(settledFrame(session, window), filled);
+    EXPECT_TRUE(session.hasStates(window, first, second)) << "the state was undone";
+
+    session.requestStates(window, false, first, second);
+    ASSERT_TRUE(session.windowManagerCaughtUp());
+    EXPECT_EQ(settledFrame(session, window), before);
+    EXPECT_FALSE(session.hasStates(window, first, nullptr)) << "the state was kept";
+
+    session.requestClose(window);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitCode(), 0) << game->errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, WindowStateTest,
+    testing::Values(StateCase{WindowManager::Openbox, Request::MaximiseMessage},
+                    StateCase{WindowManager::Openbox, Request::MaximiseByTitleBar},
+                    StateCase{WindowManager::Openbox, Request::FullScreenMessage},
+                    StateCase{WindowManager::Xfwm4, Request::MaximiseMessage},
+                    StateCase{WindowManager::Xfwm4, Request::MaximiseByTitleBar},
+                    StateCase{WindowManager::Xfwm4, Request::FullScreenMessage}),
+    [](const testing::TestParamInfo<StateCase>& info) { return stateCaseName(info.param); });
+
+// Every screen of the game is laid out to fit, without scrolling, in a content area of this size:
+// what the default frame leaves inside the thickest decorations seen on the desktops the game is
+// tested on.
+constexpr QSize kLaidOutFor(470, 662);
+
+// Inside the default frame, the window manager's decorations leave the game at least the room its
+// screens are laid out for.
+class ContentAreaTest : public testing::TestWithParam<WindowManager> {};
+
+TEST_P(ContentAreaTest, TheDefaultFrameLeavesTheRoomTheScreensAreLaidOutFor) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager(GetParam()));
+    xcb_window_t window = 0;
+    std::unique_ptr<Child> game = startSettledGame(session, window, kDefaultFrame);
+    ASSERT_NE(window, 0U);
+    ASSERT_EQ(settledFrame(session, window), kDefaultFrame);
+
+    const QSize content = session.contentSize(window);
+    RecordProperty(
+        "content",
+        QStringLiteral("%1x%2").arg(content.width()).arg(content.height()).toStdString());
+    EXPECT_GE(content.width(), kLaidOutFor.width()) << "content height " << content.height();
+    EXPECT_GE(content.height(), kLaidOutFor.height()) << "content width " << content.width();
+    EXPECT_EQ(kDefaultFrame.size().shrunkBy(session.frameExtents(window)), content);
+
+    session.requestClose(window);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ContentAreaTest,
+                         testing::Values(WindowManager::Openbox, WindowManager::Xfwm4),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                             return windowManagerName(info.param);
                          });
 
 // The build installed as the package installs it (prefix /usr), under a temporary root; made
@@ -609,7 +968,8 @@ TEST(WaylandTest, ClosingTheGameAlwaysEndsItWithStatusZero) {
 // input devices, never shows.
 class NestedWaylandSession {
 public:
-    NestedWaylandSession() {
+    // An output width pixels wide and 768 tall.
+    explicit NestedWaylandSession(int width = 1024) {
         if (!x_.ready() || !runtime_.isValid()) {
             ADD_FAILURE() << "no X server or runtime folder";
             return;
@@ -619,7 +979,7 @@ public:
         compositor_ = std::make_unique<Child>(
             QStringLiteral("weston"),
             QStringList{QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                        QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                        QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=768"),
                         QStringLiteral("--socket=") + WaylandSession::kSocket,
                         QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")},
             environment);
@@ -655,6 +1015,22 @@ public:
                xdotool.exitCode() == 0;
     }
 
+    // Moves the pointer to (x, y) on the output and, with clicks > 0, clicks the left button that
+    // many times there.
+    bool pointAndClick(int x, int y, int clicks) {
+        QStringList arguments{QStringLiteral("mousemove"), QString::number(x), QString::number(y)};
+        if (clicks > 0) {
+            arguments << QStringLiteral("click") << QStringLiteral("--repeat")
+                      << QString::number(clicks) << QStringLiteral("--delay")
+                      << QStringLiteral("60") << QStringLiteral("1");
+        }
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(x_.environment());
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        return xdotool.waitForFinished(kMinute) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
 private:
     XSession x_;
     QTemporaryDir runtime_;
@@ -684,6 +1060,107 @@ TEST(WaylandTest, QuittingFromTheKeyboardAlwaysEndsTheGameWithStatusZero) {
     }
     EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
     EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
+}
+
+// The window geometry the game last set (xdg_surface.set_window_geometry): its frame, Qt's
+// decorations included, as Qt draws them into the surface; a null rectangle before it set one.
+QRect lastWindowGeometry(Child& game) {
+    static const QRegularExpression request(QStringLiteral(
+        R"(xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))"));
+    QRect geometry;
+    for (const QRegularExpressionMatch& match :
+         request.globalMatch(QString::fromLatin1(game.errors()))) {
+        geometry = QRect(match.captured(1).toInt(), match.captured(2).toInt(),
+                         match.captured(3).toInt(), match.captured(4).toInt());
+    }
+    return geometry;
+}
+
+// The window geometry once the game has not changed it for a second (see settledFrame()).
+QRect settledWindowGeometry(Child& game) {
+    constexpr int kQuiet = 1000;
+    QRect last = lastWindowGeometry(game);
+    QDeadlineTimer quiet(kQuiet);
+    const QDeadlineTimer deadline(kMinute);
+    while (!quiet.hasExpired() && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        const QRect now = lastWindowGeometry(game);
+        if (now != last) {
+            last = now;
+            quiet.setRemainingTime(kQuiet);
+        }
+    }
+    return last;
+}
+
+// The pointer events the game was sent (wl_pointer.enter and .motion), in order: where the pointer
+// was on the game's surface.
+QList<QPointF> pointerPlaces(Child& game) {
+    static const QRegularExpression event(QStringLiteral(
+        R"(wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))"));
+    QList<QPointF> places;
+    for (const QRegularExpressionMatch& match :
+         event.globalMatch(QString::fromLatin1(game.errors()))) {
+        places << QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return places;
+}
+
+// Where the game's surface is on the output: the pointer, moved to a point on the surface, less
+// where the game was told it is on the surface. nullopt if the game never heard of it.
+std::optional<QPoint> surfaceOrigin(NestedWaylandSession& session, Child& game, QPoint onSurface) {
+    const qsizetype known = pointerPlaces(game).size();
+    if (!session.pointAndClick(onSurface.x(), onSurface.y(), 0) ||
+        !eventually([&] { return pointerPlaces(game).size() > known || !game.running(); }) ||
+        !game.running()) {
+        return std::nullopt;
+    }
+    return onSurface - pointerPlaces(game).last().toPoint();
+}
+
+// Qt's own decorations (the "bradient" ones) put the maximise button left of the close button, at
+// the right of the title bar: its middle is this far from the frame's top right corner.
+constexpr QPoint kMaximiseButtonFromTopRight(-43, 15);
+
+// On Wayland the window manager is the compositor, and the game draws its own decorations: their
+// maximise button asks the compositor to maximise (xdg_toplevel.set_maximized), which answers
+// with the size of its work area. The first click maximises the window for good; the second gives
+// back the frame before.
+TEST(WaylandWindowStateTest, TheMaximiseButtonWorksTheFirstTimeAndRestoringGivesBackTheFrame) {
+    // However weston places the 480 x 696 frame on an 800 x 768 output below its panel, the
+    // point (400, 400) is on it.
+    NestedWaylandSession session(800);
+    ASSERT_TRUE(session.ready());
+    Child game(builtFile(QStringLiteral("fernquill")), {}, session.gameEnvironment());
+    ASSERT_TRUE(eventually([&] { return windowShown(game); }));
+    ASSERT_TRUE(game.running()) << game.errors().right(2000).toStdString();
+    const QRect before = settledWindowGeometry(game);
+    ASSERT_EQ(before.size(), kDefaultFrame.size());
+
+    const auto clickMaximiseButton = [&](int frameWidth) {
+        const std::optional<QPoint> origin = surfaceOrigin(session, game, QPoint(400, 400));
+        ASSERT_TRUE(origin.has_value()) << "the game never saw the pointer";
+        const QPoint button = *origin + QPoint(frameWidth, 0) + kMaximiseButtonFromTopRight;
+        ASSERT_TRUE(session.pointAndClick(button.x(), button.y(), 1));
+    };
+    ASSERT_NO_FATAL_FAILURE(clickMaximiseButton(before.width()));
+    ASSERT_TRUE(eventually([&] { return game.errors().contains(".set_maximized()"); }))
+        << "the click never asked to maximise";
+    const QRect maximised = settledWindowGeometry(game);
+    RecordProperty(
+        "maximised",
+        QStringLiteral("%1x%2").arg(maximised.width()).arg(maximised.height()).toStdString());
+    EXPECT_GT(maximised.width(), before.width());
+    EXPECT_GT(maximised.height(), before.height());
+    EXPECT_FALSE(game.errors().contains(".unset_maximized()")) << "the maximise was undone";
+
+    ASSERT_NO_FATAL_FAILURE(clickMaximiseButton(maximised.width()));
+    ASSERT_TRUE(eventually([&] { return game.errors().contains(".unset_maximized()"); }))
+        << "the second click never asked to restore";
+    EXPECT_EQ(settledWindowGeometry(game), before);
+
+    game.signal(SIGTERM);
+    EXPECT_TRUE(game.endsWithin(kHangBound));
 }
 
 // A copy of the game whose Qt finds no platform plug-ins at all (its qt.conf points Qt's plug-in
