@@ -19,7 +19,8 @@
 namespace {
 
 // The default window's page under a real window manager: the smallest seen is xfwm4's, whose
-// title bar and borders leave 470x662 of the interface file's frame, less the menu bar.
+// title bar and borders leave 470x662 of the interface file's frame, less the menu bar (22
+// px, and a little more kept for other fonts).
 const QSize defaultSize(470, 638);
 const QSize shortSize(480, 420);
 const QSize wideSize(1600, 900);
