@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -62,7 +61,8 @@ QStringList packedPictures() {
 
 // The packed picture's source and the zoom render-assets.sh renders it at: the SVG of the same
 // path under assets/src/ without any "@2x"; a picture that also ships with Qt's "@2x" name is
-// rendered at half the SVG's own size, and its "@2x" file (like every other) at that size.
+// rendered at half the SVG's own size, and its "@2x" file (like every other) at the SVG's own
+// size.
 struct Source {
     QString svg;
     double zoom = 1.0;
