@@ -10,6 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,10 +26,38 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::size_t kMaxSteps = 2000;
 
-// Values at the edges of every rule the model has: mood bands, the cap, prices, int64 limits.
-constexpr std::array<std::int64_t, 24> kEdges = {
-    kMin, kMin + 1, kMin + 2, -101, -2,  -1,  0,   1,   2,   33,   34,   66,
-    67,   99,       100,      101,  149, 150, 499, 500, 999, 1000, kMax, kMax - 1};
+// Values at the edges of every rule the model has: int64 limits, mood bands, the cap, and each
+// costume's price and the coin below it.
+constexpr std::array<std::int64_t, 16> kFixedEdges = {
+    kMin, kMin + 1, kMin + 2, -101, -2, -1, 0, 1, 2, 33, 34, 66, 67, 99, 100, 101};
+constexpr auto kEdges = [] {
+    std::array<std::int64_t, kFixedEdges.size() + 2 * costumes.size() + 2> edges{};
+    std::size_t n = 0;
+    for (std::int64_t edge : kFixedEdges)
+        edges[n++] = edge;
+    for (const Costume& costume : costumes) {
+        edges[n++] = costume.price - 1;
+        edges[n++] = costume.price;
+    }
+    edges[n++] = kMax;
+    edges[n++] = kMax - 1;
+    return edges;
+}();
+
+// One flag per costume, in costume table order.
+using Flags = std::array<bool, costumes.size()>;
+
+enum class Flag { purchased, equipped };
+
+// That flag of each costume, in costume table order.
+Flags flags(Flag which) {
+    Flags all{};
+    for (std::size_t k = 0; k < costumes.size(); ++k) {
+        const Data::ItemFlags item = Data::flagsOf(costumes[k].item);
+        all[k] = which == Flag::purchased ? item.purchased : item.equipped;
+    }
+    return all;
+}
 
 [[noreturn]] void fail(const char* what, std::size_t step, const char* op) {
     std::fprintf(stderr, "model fault at step %zu (%s): %s\n", step, op, what);
@@ -54,20 +83,15 @@ struct Snapshot {
     std::int64_t happiness;
     std::string imagePath;
     std::string description;
-    std::array<bool, 3> worn;
-    std::array<bool, 3> owned;
+    Flags worn;
+    Flags owned;
     bool hasBoard;
     std::array<std::shared_ptr<const Task>, 5> slots;
 
     static Snapshot take() {
-        Snapshot s{Data::coins,
-                   Data::happiness,
-                   Data::imagePath,
-                   Data::description,
-                   {Data::topHatEquipped, Data::shoesEquipped, Data::birthdayHatEquipped},
-                   {Data::topHatPurchased, Data::shoesPurchased, Data::birthdayHatPurchased},
-                   taskManagerExists(),
-                   {}};
+        Snapshot s{
+            Data::coins,           Data::happiness,        Data::imagePath,     Data::description,
+            flags(Flag::equipped), flags(Flag::purchased), taskManagerExists(), {}};
         if (s.hasBoard)
             s.slots = taskManager().tasks;
         return s;
@@ -85,10 +109,11 @@ const char* moodOf(std::int64_t h) {
 }
 
 std::string expectedImage(const Snapshot& s) {
-    const char* suffix = s.worn[0]   ? "-tophat"
-                         : s.worn[1] ? "-shoes"
-                         : s.worn[2] ? "-birth-hat"
-                                     : "";
+    // The earliest worn row of the costume table shows; none worn, no suffix.
+    const char* suffix = "";
+    for (std::size_t k = s.worn.size(); k-- > 0;)
+        if (s.worn[k])
+            suffix = costumes[k].foxSuffix;
     return std::string("assets/fox-images/") + moodOf(s.happiness) + "-fox" + suffix + ".png";
 }
 
@@ -261,7 +286,7 @@ private:
 
     void shop() {
         op_ = "buyOrEquip";
-        const auto index = in_.ConsumeIntegralInRange<std::size_t>(0, 2);
+        const auto index = in_.ConsumeIntegralInRange<std::size_t>(0, costumes.size() - 1);
         const ShopItem item = costumes[index].item;
         const Snapshot before = Snapshot::take();
         const bool owned = before.owned[index];
@@ -276,7 +301,7 @@ private:
         check(Data::coins == (owned ? before.coins : before.coins - costumeOf(item).price),
               "wrong coins after the shop");
         const Snapshot after = Snapshot::take();
-        for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < costumes.size(); ++k) {
             check(after.worn[k] == (k == index), "the item is not the only one worn");
             check(after.owned[k] == (before.owned[k] || k == index), "wrong owned flags");
         }
@@ -305,9 +330,9 @@ private:
         const Snapshot now = Snapshot::take();
         if (coinsMustStayNonNegative_)
             check(now.coins >= 0, "coins went negative");
-        for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < costumes.size(); ++k)
             check(!before.owned[k] || now.owned[k], "an owned item was lost");
-        const int worn = now.worn[0] + now.worn[1] + now.worn[2];
+        const auto worn = std::count(now.worn.begin(), now.worn.end(), true);
         check(worn <= 1, "more than one item worn");
         check(!shopped_ || worn == 1, "no item worn after a successful shop action");
         if (now.hasBoard) {

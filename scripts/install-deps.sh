@@ -10,6 +10,8 @@ packages=(
     xvfb xauth valgrind
     # the scale-factor test reads the window with xwd
     x11-apps
+    # the asset test renders the pictures' SVG sources with rsvg-convert
+    librsvg2-bin
     # the screen-reader test
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
     # the desktop tests: two window managers (xfwm4 reads its settings over a session bus the

@@ -34,8 +34,10 @@ void Data::reset() {
     happiness = 30;
     imagePath = "assets/fox-images/neutral-fox.png";
     description = "hh";
-    topHatEquipped = shoesEquipped = birthdayHatEquipped = false;
-    topHatPurchased = shoesPurchased = birthdayHatPurchased = false;
+    for (const Costume& costume : costumes) {
+        const ItemFlags flags = flagsOf(costume.item);
+        flags.purchased = flags.equipped = false;
+    }
 }
 
 Data& data() {

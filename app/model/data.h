@@ -24,7 +24,8 @@ public:
     static inline bool shoesPurchased = false;
     static inline bool birthdayHatPurchased = false;
 
-    // An item's two flags, for reading and writing.
+    // An item's two flags, for reading and writing. Every row of the costume table has its
+    // own pair.
     struct ItemFlags {
         bool& purchased;
         bool& equipped;

@@ -102,9 +102,11 @@ private slots:
         QCOMPARE(game.navigator().depth(), 4u);
         QCOMPARE(scheduler.size(), 2u);
 
-        clock.advance(std::chrono::seconds(299));
+        // Nothing until a whole period has passed, then one step from each pet screen.
+        constexpr std::chrono::microseconds justShort{1};
+        clock.advance(Data::decayPeriod - justShort);
         QCOMPARE(Data::happiness, 30);
-        clock.advance(std::chrono::seconds(1));
+        clock.advance(justShort);
         QCOMPARE(Data::happiness, 26); // two screens, two steps
 
         // The standard back control closes the top pet screen and stops only its timer.

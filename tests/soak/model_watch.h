@@ -1,14 +1,19 @@
 #pragma once
 
+#include "shop_item.h"
+
 #include <array>
 #include <string>
 
 // The game model's invariants, checked after every step of a run: happiness at most 100,
-// coins never negative, owned items never lost, at most one item worn and exactly one once
-// any is owned (and that one owned), every board slot k holding a task of index k with a
-// reward of 10 to 19 and a catalogue text.
+// coins never negative, over every row of the costume table owned items never lost, at most
+// one item worn and exactly one once any is owned (and that one owned), every board slot k
+// holding a task of index k with a reward of 10 to 19 and a catalogue text.
 class ModelWatch {
 public:
+    // One flag per costume, in costume table order.
+    using Flags = std::array<bool, costumes.size()>;
+
     // Starts watching from the model's present state.
     ModelWatch();
 
@@ -16,5 +21,5 @@ public:
     std::string check();
 
 private:
-    std::array<bool, 3> owned_;
+    Flags owned_;
 };

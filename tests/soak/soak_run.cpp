@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -41,19 +42,12 @@ constexpr std::array<Move, 9> moves = {{{"Login", "pet"},
                                         {"Refresh", "tasks"},
                                         {"Back", "pet"}}}; // the chevron of tasks and shop
 
-const std::array<QString, 3> bandNames = {"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
-                                          "Birthday Hat - Cost: 1000pts"};
-
-bool owned(ShopItem item) {
-    switch (item) {
-    case ShopItem::topHat:
-        return Data::topHatPurchased;
-    case ShopItem::shoes:
-        return Data::shoesPurchased;
-    case ShopItem::birthdayHat:
-        break;
-    }
-    return Data::birthdayHatPurchased;
+// The shop band of a costume, found by its accessible name (the shop's label); null for none.
+const Costume* bandCostume(const QString& name) {
+    for (const Costume& costume : costumes)
+        if (name == QString::fromStdString(shopLabelOf(costume.item)))
+            return &costume;
+    return nullptr;
 }
 
 // Text typed key by key: printable only, as control keys would move focus or go back.
@@ -152,11 +146,9 @@ SoakRun::Expect SoakRun::press() {
         expect = {-1, nullptr};
         known = true;
     }
-    for (std::size_t k = 0; !known && k < bandNames.size(); ++k) {
-        if (name != bandNames[k])
-            continue;
-        const ShopItem item = costumes[k].item;
-        const bool succeeds = owned(item) || Data::coins >= costumeOf(item).price;
+    if (const Costume* costume = known ? nullptr : bandCostume(name)) {
+        const bool succeeds =
+            Data::flagsOf(costume->item).purchased || Data::coins >= costume->price;
         totals_.refusedPurchases += succeeds ? 0 : 1;
         expect = {succeeds ? 1 : 0, succeeds ? "shop" : nullptr};
         known = true;
@@ -252,8 +244,12 @@ void SoakRun::paste(QLineEdit* edit, const QByteArray& bytes) {
 
 void SoakRun::moveClock() {
     const std::chrono::microseconds period = Data::decayPeriod;
-    // From a second to three periods, so some steps land exactly on a tick.
-    const auto by = std::chrono::seconds(below(3) == 0 ? 300 : 1 + below(900));
+    // Exactly one period, or from a second to three periods, so some steps land exactly on
+    // a tick.
+    const auto periodSeconds = std::max<std::uint64_t>(
+        1, std::chrono::duration_cast<std::chrono::seconds>(period).count());
+    const std::chrono::microseconds by =
+        below(3) == 0 ? period : std::chrono::seconds(1 + below(3 * periodSeconds));
     std::int64_t ticks = 0;
     const auto from = clock_.now();
     const auto to = from + by;

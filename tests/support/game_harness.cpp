@@ -1,15 +1,9 @@
 #include "game_harness.h"
 
 #include "TaskManager.h"
-#include "animal_page.h"
 #include "data.h"
-#include "login_page.h"
 #include "main.h"
-#include "questions_page.h"
 #include "random_source.h"
-#include "shop_page.h"
-#include "sign_up.h"
-#include "task_page.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -17,6 +11,18 @@
 
 #include <fstream>
 #include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Each screen's short kind, keyed by what the screen calls itself (Screen::name(), fixed for
+// its class). A new screen is one row here.
+constexpr std::pair<const char*, const char*> screenKinds[] = {
+    {"Login", "login"}, {"Sign up", "sign-up"}, {"Patches", "pet"},
+    {"Tasks", "tasks"}, {"Shop", "shop"},       {"FAQ", "faq"},
+};
+
+} // namespace
 
 extern "C" int fernquill_entry();
 
@@ -60,18 +66,12 @@ QString GameHarness::follow(const QStringList& names) {
 }
 
 const char* GameHarness::kindOf(ui::Screen* screen) {
-    if (dynamic_cast<LoginPage*>(screen))
-        return "login";
-    if (dynamic_cast<SignupPage*>(screen))
-        return "sign-up";
-    if (dynamic_cast<AnimalPage*>(screen))
-        return "pet";
-    if (dynamic_cast<TaskPage*>(screen))
-        return "tasks";
-    if (dynamic_cast<ShopPage*>(screen))
-        return "shop";
-    if (dynamic_cast<QuestionsPage*>(screen))
-        return "faq";
+    if (!screen)
+        return "?";
+    const QString name = screen->name();
+    for (const auto& [screenName, kind] : screenKinds)
+        if (name == QLatin1String(screenName))
+            return kind;
     return "?";
 }
 

@@ -30,7 +30,8 @@ public:
     // name with no button to press, or an empty string when every press was made.
     QString follow(const QStringList& names);
 
-    // "login", "sign-up", "pet", "tasks", "shop" or "faq"; "?" for anything else.
+    // The screen's short kind, looked up from its name(): "login", "sign-up", "pet", "tasks",
+    // "shop" or "faq"; "?" for a null screen or one whose name has no kind.
     static const char* kindOf(ui::Screen* screen);
 
     // This process's resident memory in KiB, or -1 when it cannot be read.
