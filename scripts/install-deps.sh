@@ -9,7 +9,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
     # the screen-reader test
+    # (the tree read through python3-pyatspi, other processes named orca found with pgrep)
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
+    python3-pyatspi procps
     # the desktop tests: a window manager, a Wayland compositor
     weston openbox libxcb1-dev
     desktop-file-utils appstream dpkg-dev file

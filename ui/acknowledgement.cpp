@@ -1,9 +1,8 @@
 #include "acknowledgement.h"
 
-#include "accessible_role.h"
+#include "announcer.h"
 #include "theme.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
@@ -51,6 +50,9 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
             highlight(control);
     QStringList spoken{note.text, summary};
     spoken.removeAll(QString());
+    Announcer::of(page)->announce(spoken.join(' '));
+    if (note.text.isEmpty())
+        return nullptr;
     return new Acknowledgement(note.text, spoken.join(' '), page);
 }
 
@@ -60,7 +62,7 @@ Acknowledgement* Acknowledgement::on(const QWidget* page) {
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
-    : QLabel(text, page) {
+    : QLabel(text, page), spoken_(spoken) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
@@ -74,14 +76,10 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    setAccessibleName(spoken);
-    // Screen readers speak a notification as it appears.
-    setAccessibleRole(this, QAccessible::Notification);
     hide();
     page->installEventFilter(this);
     place();
-    // Shown once the page has taken the focus, so a screen reader says where the player is
-    // first and then what the press did.
+    // Shown once the page has taken the focus, as the announcer speaks it.
     QTimer::singleShot(0, this, [this] {
         place();
         raise();

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyleHints>
 #include <QVBoxLayout>
 
@@ -31,10 +32,23 @@ void forward(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&hideTypedPasswords);
 }
 
+// The field whose focus screen readers were told of last.
+QPointer<QObject> toldFocused;
+
 // QLineEdit reports the text typed into a Password-mode field to assistive technology as it
 // is, in its text change notifications; those of hidden fields go on with bullets instead.
+// A field reports its caret as it is made and as it takes the focus, before its focus; a screen
+// reader that gets to such a caret move once the field has the focus (it is often behind)
+// takes the focus from it silently and ignores the focus notice that follows, so the field
+// would never be said. Only caret moves of the field screen readers were told has the focus
+// are passed on: the focus notice says the field, caret and all.
 void hideTypedPasswords(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        toldFocused = event->object();
     auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (edit && event->type() == QAccessible::TextCaretMoved &&
+        (!edit->hasFocus() || toldFocused != edit))
+        return;
     if (!edit || edit->echoMode() == QLineEdit::Normal) {
         forward(event);
         return;
