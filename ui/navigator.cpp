@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "clip.h"
 #include "page_surface.h"
+#include "screen_reader_notices.h"
 #include "title_bar.h"
 
 #include <QAbstractButton>
@@ -133,7 +134,8 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
 void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
     QWidget* old = page_;
     QWidget* oldFocus = QApplication::focusWidget();
-    page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind);
+    // Made without a notice for each name given, which would flood screen readers.
+    makeQuietly([&] { page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind); });
     page_->show();
     focusFirst(focusName);
     if (old && oldFocus && old->isAncestorOf(oldFocus))
