@@ -8,7 +8,7 @@ more tasks until the top hat is affordable, the shop and the purchase, the FAQ r
 back. After each key it waits for what Orca says and checks it: each screen's name, heard once
 on arrival before its first control; Patches' mood, the coins and the happiness; each task's
 reward on its button; every reward of the quick run, with its numbers; the purchase; the FAQ's
-questions and answers in order. Where a player would ask Orca where they are, the test reads
+questions and answers in order; About, read once. Where a player would ask Orca where they are, the test reads
 the accessibility tree instead (the window's name, the happiness meter's text): no key meant
 for Orca is ever pressed, so none can reach the game. The typed password is never spoken and
 never in Orca's log.
@@ -40,6 +40,7 @@ QUICK_PRESSES = 10
 PRESS_GAP = 1.0  # seconds between the quick run's presses
 # A paid task's note: "+14 coins. New task: ..." or "+14 coins, +14 happiness. New task: ...".
 REWARD = re.compile(r"\+(\d+) coins[.,]")
+ABOUT = r"Look after Patches the fox: finish your tasks, earn coins and dress him up\."
 FAQ_IN_ORDER = [
     r"How does this app work\?",
     r"This app works by allowing you to complete selfcare tasks",
@@ -191,6 +192,17 @@ class Journey:
         for number, text in enumerate(FAQ_IN_ORDER, 1):
             self.step(f"Tab reads the FAQ, part {number}", ["Tab"], [text])
         self.pet_screen("Escape closes the FAQ", ["Escape"], coins - 150, happiness)
+        self.step("Alt+F opens the game's menu", ["alt+f"], [r"About Fernquill"])
+        said = self.step("About is read once", ["a"], [ABOUT])
+        if len(re.findall(ABOUT, said)) != 1:
+            raise StepFailed("About was not read once: " + said)
+        # Closing it returns to the game, as the tree shows.
+        s.key("Return")
+        s.wait_for_tree(lambda t: t.get("window") == "Patches - Fernquill", "About closed")
+        s.focus_game_window()
+        s.wait_for_tree(lambda t: t.get("window") == "Patches - Fernquill"
+                        and (t.get("focus") or {}).get("role") == "push button",
+                        "the pet screen's focus back after About")
 
     def check_password_unheard(self):
         spoken = " ".join(self.session._all_speech())

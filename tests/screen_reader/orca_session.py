@@ -163,8 +163,11 @@ class OrcaSession:
         self.game_stdout = open(os.path.join(self.home, "game.out"), "w")
         self.game = self._spawn(game_argv, extra_env=game_env, stdout=self.game_stdout,
                                 stderr=subprocess.STDOUT)
-        # With no window manager nothing gives the new window the keyboard focus; a player's
-        # desktop does that when the window opens.
+        self.focus_game_window()
+
+    def focus_game_window(self):
+        """Gives the game's window the keyboard focus: with no window manager nothing does
+        when it opens or when a dialog over it closes; a player's desktop does."""
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                         str(self.game.pid), "--name", "^Fernquill$", "windowfocus", "--sync"],
                        env=self.env, check=True, timeout=30, stdout=subprocess.DEVNULL)
