@@ -37,6 +37,8 @@ void Announcer::announce(const QString& words) {
                 older->hide();
         note->show();
     });
+    // Out of a review of the screen once it is old news; still readable.
+    QTimer::singleShot(shownMs, note, [note] { note->hide(); });
 }
 
 QStringList Announcer::announced() const {

@@ -12,12 +12,14 @@ namespace ui {
 // readers speak as it appears. The announcer belongs to the window's navigator, not to a page,
 // so a sentence outlives the page it was said on, and no timer ends it: a notification stays
 // readable, words and all, until kept newer ones have been made, however far behind a screen
-// reader is when it asks. Only the newest shows; the older ones are hidden but still readable.
+// reader is when it asks. Only the newest shows, for shownMs, as a seen note does; hidden ones
+// are still readable.
 // It never takes the focus or a click and draws nothing.
 class Announcer : public QWidget {
 public:
     // How many notifications stay readable: a screen reader may fall this many behind.
     static constexpr int kept = 8;
+    static constexpr int shownMs = 3000;
 
     explicit Announcer(QWidget* parent);
 

@@ -209,8 +209,8 @@ void Navigator::focusFirst(const QString& focusName) {
 }
 
 void Navigator::keepFocused(QWidget* control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control);
-        edit && edit->echoMode() != QLineEdit::Normal)
+    // A field goes with its screen, and what was typed into it with the field.
+    if (qobject_cast<QLineEdit*>(control))
         return;
     control->hide();
     control->setParent(keptFocus_);

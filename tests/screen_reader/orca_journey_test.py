@@ -60,10 +60,12 @@ class Journey:
     def step(self, what, keys, expect, timeout=20, arrival=None):
         """Presses keys (xdotool key names) and waits until every pattern in expect is found
         in what Orca said since; returns that. arrival: (screen name, pattern of the first
-        control): the name must be heard once, before the control."""
+        control): the name must be heard once, before the control. With no keys, what was
+        said since the last step counts (the game's first words, for the first)."""
         if time.monotonic() > self.deadline:
             raise StepFailed(f"out of time before: {what}")
-        self.session.mark()
+        if keys:
+            self.session.mark()
         for key in keys:
             self.session.key(key)
         patterns = [re.compile(p) for p in expect]

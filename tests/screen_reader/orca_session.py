@@ -160,6 +160,8 @@ class OrcaSession:
         self.reader = self._spawn([SYSTEM_PYTHON, self.launcher], stdout=self.reader_output,
                                   stderr=subprocess.STDOUT)
         self.wait_for_speech(lambda s: True, "Orca's first words", timeout=30)
+        # What is said from here on, the window's first words included, is the game's.
+        self.mark()
         self.game_stdout = open(os.path.join(self.home, "game.out"), "w")
         self.game = self._spawn(game_argv, extra_env=game_env, stdout=self.game_stdout,
                                 stderr=subprocess.STDOUT)
