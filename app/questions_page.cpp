@@ -40,12 +40,16 @@ ui::PageContent QuestionsPage::render() {
             new ui::Paragraph(line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white});
         if (line.heading)
             ui::setAccessibleRole(paragraph, QAccessible::Heading);
+        // Tab reads the questions and answers in order, each where it stands, and the screen
+        // opens on the first; a paragraph keeps its own margins, whose line gaps leave the
+        // focus ring room.
+        paragraph->setFocusPolicy(Qt::TabFocus);
         column->addWidget(paragraph);
     }
     column->addStretch(1);
 
-    // Only text: what does not fit is cut off.
+    // What does not fit scrolls, so Tab shows every paragraph it reaches.
     return {new ui::TitleBar("Fernquill - FAQs"),
             new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::cutOff))};
+                             new ui::PageBody(content, ui::Overflow::scroll))};
 }

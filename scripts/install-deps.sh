@@ -13,7 +13,9 @@ packages=(
     # the asset test renders the pictures' SVG sources with rsvg-convert
     librsvg2-bin
     # the screen-reader test
+    # (the tree read through python3-pyatspi, other processes named orca found with pgrep)
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus dbus-x11 xdotool python3
+    python3-pyatspi procps
     # the desktop tests: two window managers (xfwm4 reads its settings over a session bus the
     # tests start), a Wayland compositor
     weston openbox xfwm4 dbus-daemon dbus-bin libxcb1-dev

@@ -1,11 +1,10 @@
 #include "acknowledgement.h"
 
-#include "accessible_role.h"
+#include "announcer.h"
 #include "page_body.h"
 #include "theme.h"
 #include "title_bar.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
@@ -36,6 +35,7 @@ constexpr int minimumBarWidth = 240;
 bool isControl(const QWidget* w, const QWidget* page) {
     return w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
+
 constexpr int highlightMs = 900;
 
 // A soft tint over the changed control that fades out.
@@ -62,6 +62,9 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
             highlight(control);
     QStringList spoken{note.text, summary};
     spoken.removeAll(QString());
+    Announcer::of(page)->announce(spoken.join(' '));
+    if (note.text.isEmpty())
+        return nullptr;
     return new Acknowledgement(note.text, spoken.join(' '), page);
 }
 
@@ -71,7 +74,7 @@ Acknowledgement* Acknowledgement::on(const QWidget* page) {
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
-    : QLabel(text, page) {
+    : QLabel(text, page), spoken_(spoken) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
@@ -86,14 +89,10 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    setAccessibleName(spoken);
-    // Screen readers speak a notification as it appears.
-    setAccessibleRole(this, QAccessible::Notification);
     hide();
     page->installEventFilter(this);
     place();
-    // Shown once the page has taken the focus, so a screen reader says where the player is
-    // first and then what the press did.
+    // Shown once the page has taken the focus, as the announcer speaks it.
     QTimer::singleShot(0, this, [this] {
         place();
         raise();
@@ -115,10 +114,6 @@ Acknowledgement::~Acknowledgement() {
 
 void Acknowledgement::place() {
     QWidget* page = parentWidget();
-    if (text().isEmpty()) { // heard, not seen
-        setGeometry(0, 0, 1, 1);
-        return;
-    }
     if (placeOnTitleBar()) {
         if (room_)
             std::exchange(room_, nullptr)->keepRoomAtBottom(0);
@@ -181,8 +176,6 @@ bool Acknowledgement::placeOnTitleBar() {
 }
 
 void Acknowledgement::paintEvent(QPaintEvent* event) {
-    if (text().isEmpty())
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

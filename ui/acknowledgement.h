@@ -12,13 +12,14 @@ class PageBody;
 // waiting note to the page it opens next: the note shows for shownMs, never over a control: on
 // the page's title bar between its controls, or where it does not fit there, at the bottom of
 // the page's body (where a control stands or may scroll there, the body keeps that strip free
-// while the note shows). It is announced to screen readers as a notification, in the same words,
+// while the note shows). The window's Announcer says it to screen readers, in the same words,
 // after the page has taken the focus; the control named by changed, when the page has one, is
 // highlighted briefly. A note nobody opened a page for is dropped by the next acknowledge() or
-// page. A page may also bring a summary for screen readers (the screen's state in a sentence): it
-// is announced after the note, in the same notification, and never shown; a page with a summary and
-// no note gets a notification of its own that draws nothing. It is feedback only: it never changes
-// what a screen shows or the game state.
+// page. A page may also bring a summary for screen readers (the screen's state in a sentence):
+// it is announced after the note, in the same notification, and never shown.
+// The label itself is only seen: it is a plain text to screen readers, never announced, and
+// it goes with its page; what they are told lives on in the announcer.
+// It is feedback only: it never changes what a screen shows or the game state.
 class Acknowledgement : public QLabel {
 public:
     static constexpr int shownMs = 3000;
@@ -28,12 +29,12 @@ public:
     static void acknowledge(const QString& text, const QString& changed = {});
 
     // Shows the note waiting since the last acknowledge(), if any, over page, and forgets it;
-    // announces it followed by summary. Returns the notification made, owned by page, or
-    // nullptr when there is neither a note nor a summary.
+    // announces it followed by summary (Announcer::of(page)). Returns the note shown, owned by
+    // page, or nullptr when there is no note.
     static Acknowledgement* showPending(QWidget* page, const QString& summary = {});
 
-    // What screen readers are told: the note, then the summary.
-    QString announced() const { return accessibleName(); }
+    // What screen readers were told with this note: the note, then the summary.
+    QString announced() const { return spoken_; }
 
     // The note shown on page, or nullptr (for tests).
     static Acknowledgement* on(const QWidget* page);
@@ -51,6 +52,7 @@ private:
     // note does not fit there.
     bool placeOnTitleBar();
 
+    QString spoken_;
     // The body keeping room for the note, while it does.
     QPointer<PageBody> room_;
 };

@@ -19,8 +19,12 @@ constexpr qreal narrowSlot = 3;
 constexpr qreal narrowGap = 2;
 constexpr int slotHeight = 18;
 
-// A progress bar with the meter's value, for screen readers.
-class MeterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A progress bar with the meter's value, for screen readers; its text is one line with its name
+// and value ("Happiness: 30 out of 100"), which is what a screen reader's review of the screen
+// reads where the bar is, rather than a bare value.
+class MeterAccessible : public QAccessibleWidget,
+                        public QAccessibleValueInterface,
+                        public QAccessibleTextInterface {
 public:
     explicit MeterAccessible(MarkMeter* meter)
         : QAccessibleWidget(meter, QAccessible::ProgressBar), meter_(meter) {}
@@ -28,6 +32,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -43,7 +49,40 @@ public:
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
+    // The line, read only, with no selection; its characters span the meter.
+    QString text(int startOffset, int endOffset) const override {
+        return line().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(line().size()); }
+    QRect characterRect(int) const override {
+        return {meter_->mapToGlobal(QPoint(0, 0)), meter_->size()};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
 private:
+    // "<name>: <value> out of <maximum>", the name being the meter's accessible name.
+    QString line() const {
+        return QStringLiteral("%1: %2 out of %3")
+            .arg(QAccessibleWidget::text(QAccessible::Name))
+            .arg(std::max<qint64>(0, meter_->value()))
+            .arg(meter_->maximum());
+    }
+
     MarkMeter* meter_;
 };
 

@@ -8,7 +8,8 @@ namespace ui {
 // caption, then a faint track of slotCount with one bold slot, in the meter's colour, for each
 // mark. The text stays the caption and marks, so it reads the same wherever text is read; a
 // screen reader meets a progress bar named by its accessible name, whose value is value out of
-// maximum (a value below 0 is reported as 0).
+// maximum (a value below 0 is reported as 0) and whose text is the name and value in words
+// ("Happiness: 30 out of 100"), what a review of the screen reads on the meter's line.
 class MarkMeter : public Text {
 public:
     // marks: how many of slotCount are filled (clamped to 0..slotCount).

@@ -1,14 +1,18 @@
 #include "navigator.h"
 
+#include "accessible_role.h"
 #include "acknowledgement.h"
+#include "announcer.h"
 #include "clip.h"
 #include "page_surface.h"
+#include "screen_reader_notices.h"
 #include "title_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -24,10 +28,15 @@ bool animationsOn = true;
 
 constexpr int transitionMs = 200;
 constexpr int transitionLift = 24;
+// How many controls that had the focus on pages since closed stay readable.
+constexpr std::size_t keptFocusCount = 8;
 
 } // namespace
 
-Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent) : QWidget(parent) {
+Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
+    : QWidget(parent), announcer_(new Announcer(this)), keptFocus_(new QWidget(this)) {
+    keptFocus_->setObjectName("keptFocus");
+    keptFocus_->hide();
     currentNavigator = this;
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(minimumPageSize);
@@ -92,13 +101,18 @@ void Navigator::back() {
     show(false);
 }
 
-QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
+QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
     PageContent content = screen.render();
     backShown_ = false;
     auto* page = new PageSurface(this);
     page->setObjectName("page");
     page->setFocusPolicy(Qt::ClickFocus);
     page->setAccessibleName(screen.name());
+    // A layered pane with a name is context that screen readers say, name alone, as the focus
+    // enters it from outside: arriving on a screen says which screen it is before its first
+    // control. Other pages stay plain client areas, which they pass over.
+    if (arrival)
+        setAccessibleRole(page, QAccessible::LayeredPane);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -119,11 +133,14 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack) {
 
 void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
     QWidget* old = page_;
-    page_ = makePage(*entries_.back(), entries_.size() > 1);
+    QWidget* oldFocus = QApplication::focusWidget();
+    // Made without a notice for each name given, which would flood screen readers.
+    makeQuietly([&] { page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind); });
     page_->show();
     focusFirst(focusName);
-    if (QWidget* frame = window(); frame != this)
-        frame->setAccessibleName(entries_.back()->name() + " - " + frame->windowTitle());
+    if (old && oldFocus && old->isAncestorOf(oldFocus))
+        keepFocused(oldFocus);
+    nameWindow();
     Acknowledgement::showPending(page_, entries_.back()->summary());
     if (!old) {
         leavingScreen_.reset();
@@ -191,6 +208,19 @@ void Navigator::focusFirst(const QString& focusName) {
         page_->setFocus(Qt::OtherFocusReason);
 }
 
+void Navigator::keepFocused(QWidget* control) {
+    // A field goes with its screen, and what was typed into it with the field.
+    if (qobject_cast<QLineEdit*>(control))
+        return;
+    control->hide();
+    control->setParent(keptFocus_);
+    kept_.push_back(control);
+    while (kept_.size() > keptFocusCount) {
+        delete kept_.front();
+        kept_.pop_front();
+    }
+}
+
 void Navigator::finishTransition() {
     if (transition_) {
         QVariantAnimation* animation = transition_;
@@ -216,6 +246,12 @@ void Navigator::showEvent(QShowEvent* event) {
     // on the way; without it the window would give the focus to some other control.
     if (page_ && !page_->isAncestorOf(window()->focusWidget()))
         focusFirst({});
+    nameWindow();
+}
+
+void Navigator::nameWindow() {
+    if (QWidget* frame = window(); frame != this)
+        frame->setAccessibleName(entries_.back()->name() + " - " + frame->windowTitle());
 }
 
 void Navigator::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -12,17 +13,21 @@ class QVariantAnimation;
 
 namespace ui {
 
+class Announcer;
+
 // The navigation stack of full-window pages. Only the top page has widgets; a covered
 // screen keeps its state and last-build values and leaves the widget tree, so a move costs
 // the same at any depth. The stack starts with the root screen and never becomes empty.
 // A page opens with the keyboard focus on its body's first control (the title bar's first when
 // the body has none), or on the control named like the focused one of the page it replaces,
 // when that page showed a screen of the same kind (see Screen). The page is named after its
-// screen, the screen's summary is announced as it opens, and the window's accessible name says
-// which screen shows ("Tasks - Fernquill"), so a screen reader's title command answers where the
-// player is. Escape and Alt+Left do what the title bar's back control does, the standard back
-// or the screen's own leading control. A note left with Acknowledgement::acknowledge() shows
-// on the next page opened.
+// screen, and a page that shows a screen of another kind than the one before is a named layered
+// pane to screen readers, which say its name as the focus enters it ("Tasks", then its first
+// control; the first page is named by the window as it opens); the screen's summary is announced as
+// it opens, and the window's accessible name says which screen shows ("Tasks - Fernquill"), so a
+// screen reader's title command answers where the player is. Escape and Alt+Left do what the title
+// bar's back control does, the standard back or the screen's own leading control. A note left with
+// Acknowledgement::acknowledge() shows on the next page opened.
 class Navigator : public QWidget {
 public:
     // The smallest the navigator lets its window make it: every page's controls stay
@@ -50,6 +55,10 @@ public:
     // The top page's widget (title bar and body).
     QWidget* topPage() const { return page_; }
 
+    // What tells screen readers the notes and summaries of the pages: the navigator's own, so
+    // what it says outlives the page it was said on.
+    Announcer* announcer() const { return announcer_; }
+
     // Page transitions on or off (tests and benchmarks turn them off). On by default.
     static void setAnimated(bool animated);
 
@@ -61,11 +70,25 @@ private:
     // focusName: the object name of the control to take the focus; empty for the page.
     // sameKind: the new screen replaces one of its own kind and swaps in without a transition.
     void show(bool forward, const QString& focusName = {}, bool sameKind = false);
-    QWidget* makePage(Screen& screen, bool canGoBack);
+    // arrival: the page shows a screen of another kind than the page it replaces, and screen
+    // readers say its name as the focus enters it. Not for the first page, which the window
+    // opens with, named after it; nor for a fresh page of the same kind, which answers a press
+    // and must not repeat the name.
+    QWidget* makePage(Screen& screen, bool canGoBack, bool arrival);
     // Gives the focus to the new page's control named focusName, or else to its first control.
     void focusFirst(const QString& focusName);
     void finishTransition();
+    // Names the window after the top screen, when the navigator is in a window of its own.
+    void nameWindow();
+    // Keeps control, which had the focus on the page being replaced, hidden and out of that
+    // page: a screen reader that is behind compares the focus it last knew with the new one
+    // to tell which screen the player has entered, and a destroyed control tells it nothing.
+    // The last eight stay; text fields are not kept.
+    void keepFocused(QWidget* control);
 
+    Announcer* announcer_;
+    QWidget* keptFocus_; // hidden; holds the kept controls
+    std::deque<QPointer<QWidget>> kept_;
     std::vector<std::unique_ptr<Screen>> entries_;
     bool backShown_ = false; // the top page shows the standard back control
     QPointer<QWidget> page_;

@@ -1,9 +1,9 @@
 #include "text_field.h"
 
 #include "field_edit.h"
+#include "screen_reader_notices.h"
 #include "text.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,73 +14,11 @@
 
 namespace ui {
 
-namespace {
-
-QAccessible::UpdateHandler nextHandler = nullptr;
-void hideTypedPasswords(QAccessibleEvent* event);
-
-// Hands event on to whatever would have had it without hideTypedPasswords: the handler
-// installed before it, or else the platform's accessibility bridge.
-void forward(QAccessibleEvent* event) {
-    if (nextHandler) {
-        nextHandler(event);
-        return;
-    }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&hideTypedPasswords);
-}
-
-// QLineEdit reports the text typed into a Password-mode field to assistive technology as it
-// is, in its text change notifications; those of hidden fields go on with bullets instead.
-void hideTypedPasswords(QAccessibleEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(event->object());
-    if (!edit || edit->echoMode() == QLineEdit::Normal) {
-        forward(event);
-        return;
-    }
-    switch (event->type()) {
-    case QAccessible::TextInserted: {
-        const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
-                                         FieldEdit::bullets(edit, typed->textInserted()));
-        shown.setCursorPosition(typed->cursorPosition());
-        forward(&shown);
-        break;
-    }
-    case QAccessible::TextRemoved: {
-        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
-                                         FieldEdit::bullets(edit, removed->textRemoved()));
-        shown.setCursorPosition(removed->cursorPosition());
-        forward(&shown);
-        break;
-    }
-    case QAccessible::TextUpdated: {
-        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
-                                         FieldEdit::bullets(edit, updated->textRemoved()),
-                                         FieldEdit::bullets(edit, updated->textInserted()));
-        shown.setCursorPosition(updated->cursorPosition());
-        forward(&shown);
-        break;
-    }
-    default:
-        forward(event);
-        break;
-    }
-}
-
-} // namespace
-
 TextField::TextField(FieldState& state, const QString& label, const QString& hint, bool hidden,
                      QWidget* parent)
     : QWidget(parent), hint_(hint) {
-    // Once, before the first field can send a notice.
-    [[maybe_unused]] static const bool noticesGuarded = [] {
-        nextHandler = QAccessible::installUpdateHandler(&hideTypedPasswords);
-        return true;
-    }();
+    // Before the first field can send a notice: typed passwords are told as bullets.
+    guardScreenReaderNotices();
     // A steady cursor. Each blink would repaint the focused field, and QLineEdit measures its
     // whole text again for every paint: with megabytes in the field that keeps a core busy for
     // as long as it has the focus. Without blinking a field repaints only when something about

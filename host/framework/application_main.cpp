@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTextDocument>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -174,7 +173,8 @@ std::unique_ptr<ApplicationDelegate> createDelegate(const NativeWindow& window,
 }
 
 // The about panel: the window's icon, the text (rich text; the window's title when empty) and
-// the application's version. Screen readers are given its words, too, as its description.
+// the application's version. Screen readers read the text once, as the panel's label: the panel
+// carries no description, which they would read again after it.
 void showAbout(NativeWindow* window, const QString& title, const QString& text) {
     QMessageBox box(window);
     box.setWindowTitle(title);
@@ -187,9 +187,6 @@ void showAbout(NativeWindow* window, const QString& title, const QString& text) 
     const QIcon icon = window->windowIcon();
     if (!icon.isNull())
         box.setIconPixmap(icon.pixmap(QSize(64, 64), window->devicePixelRatioF()));
-    QTextDocument plain;
-    plain.setHtml(body);
-    box.setAccessibleDescription(plain.toPlainText().simplified());
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -2,11 +2,14 @@
 // down, as QAccessible hands it out. Every control a player can reach must say what it is
 // (a role) and what it is called (a name), and no description may repeat the name; every
 // picture must have a name. The page that has the focus when a screen opens says which screen
-// it is; cards and boxes are groups, headings are headings.
+// it is, as a named layered pane, which screen readers say as the focus enters it; cards and
+// boxes are groups, headings are headings.
 #include "TaskManager.h"
 #include "card.h"
+#include "data.h"
 #include "framed_box.h"
 #include "game_harness.h"
+#include "mark_meter.h"
 #include "picture.h"
 
 #include <QAccessible>
@@ -137,30 +140,36 @@ private slots:
     }
 
     // A screen opens with the focus on its first control, in a page whose name says which
-    // screen it is; the window's accessible name says it too (a screen reader's title
-    // command), while the visible title stays the game's.
+    // screen it is, a layered pane that screen readers name as the focus enters it; the
+    // window's accessible name says it too (a screen reader's title command), while the
+    // visible title stays the game's.
     void pageNamesItsScreen_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("first");
-        QTest::newRow("login") << QStringList{} << "Login"
-                               << "Email Address";
+        QTest::addColumn<QAccessible::Role>("role");
+        // The first page opens with the window, whose name says the screen already.
+        QTest::newRow("login at launch") << QStringList{} << "Login"
+                                         << "Email Address" << QAccessible::Client;
+        QTest::newRow("login again") << QStringList{"Don't have an account?", "Back"} << "Login"
+                                     << "Email Address" << QAccessible::LayeredPane;
         QTest::newRow("sign-up") << QStringList{"Don't have an account?"} << "Sign up"
-                                 << "Name";
+                                 << "Name" << QAccessible::LayeredPane;
         QTest::newRow("pet") << QStringList{"Login"} << "Patches"
-                             << "Tasks";
+                             << "Tasks" << QAccessible::LayeredPane;
         QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks"
-                               << "Complete";
+                               << "Complete" << QAccessible::LayeredPane;
         QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop"
-                              << "Top Hat - Cost: 150pts";
+                              << "Top Hat - Cost: 150pts" << QAccessible::LayeredPane;
         QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ"
-                             << "Back";
+                             << "FAQs" << QAccessible::LayeredPane;
     }
 
     void pageNamesItsScreen() {
         QFETCH(QStringList, path);
         QFETCH(QString, name);
         QFETCH(QString, first);
+        QFETCH(QAccessible::Role, role);
         GameHarness game;
         QCOMPARE(game.follow(path), QString());
         QWidget* focused = QApplication::focusWidget();
@@ -169,7 +178,73 @@ private slots:
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(game.page());
         QVERIFY(page);
         QCOMPARE(page->text(QAccessible::Name), name);
+        QCOMPARE(page->role(), role);
         QCOMPARE(game.window().accessibleName(), name + " - " + game.window().windowTitle());
+    }
+
+    // A press answered by a fresh screen of the same kind enters no new screen: its page is
+    // a plain client area, which screen readers pass over, so the name is not said again.
+    void freshScreenOfTheSameKindIsNoArrival_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << "Complete"
+                                  << "Tasks";
+        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << "Refresh"
+                                 << "Tasks";
+        QTest::newRow("buy") << QStringList{"Login", "Shop"} << "Top Hat - Cost: 150pts"
+                             << "Shop";
+    }
+
+    void freshScreenOfTheSameKindIsNoArrival() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, press);
+        QFETCH(QString, name);
+        GameHarness game;
+        Data::coins = 150;
+        QCOMPARE(game.follow(path), QString());
+        QWidget* before = game.page();
+        QVERIFY(game.press(press));
+        QVERIFY(game.page() != before);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(game.page());
+        QVERIFY(page);
+        QCOMPARE(page->text(QAccessible::Name), name);
+        QCOMPARE(page->role(), QAccessible::Client);
+    }
+
+    // A review of the screen reads the happiness meter's line as its text: its name and value
+    // in words.
+    void meterLineSaysItsNameAndValue_data() {
+        QTest::addColumn<qint64>("happiness");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("start") << qint64(30) << "Happiness: 30 out of 100";
+        QTest::newRow("full") << qint64(100) << "Happiness: 100 out of 100";
+        QTest::newRow("empty") << qint64(0) << "Happiness: 0 out of 100";
+    }
+
+    void meterLineSaysItsNameAndValue() {
+        QFETCH(qint64, happiness);
+        QFETCH(QString, line);
+        GameHarness game;
+        Data::happiness = happiness;
+        QVERIFY(game.press("Login"));
+        ui::MarkMeter* meter = nullptr; // (findChild would take any label for a meter)
+        for (QWidget* w : game.page()->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<ui::MarkMeter*>(w))
+                meter = found;
+        QVERIFY(meter);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(meter);
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::ProgressBar);
+        QCOMPARE(node->text(QAccessible::Name), QString("Happiness"));
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), line);
+        QVERIFY(node->valueInterface());
+        QCOMPARE(node->valueInterface()->currentValue().toLongLong(), happiness);
+        // Each character lies on the meter, where a review finds the line.
+        const QRect on(meter->mapToGlobal(QPoint(0, 0)), meter->size());
+        QVERIFY(on.contains(text->characterRect(0)));
     }
 
     // The host makes the engine's view before the window it goes into; the first page's first

@@ -4,6 +4,7 @@
 #include "TaskManager.h"
 #include "acknowledgement.h"
 #include "animal_page.h"
+#include "announcer.h"
 #include "data.h"
 #include "game_harness.h"
 #include "login_page.h"
@@ -294,14 +295,14 @@ private slots:
         GameHarness game;
         Data::coins = 42;
         QVERIFY(game.press("Login"));
-        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
-        QVERIFY(note);
-        QVERIFY(note->text().isEmpty()); // heard, not seen
+        QVERIFY(!ui::Acknowledgement::on(game.page())); // heard, not seen
+        const QStringList announced = game.navigator().announcer()->announced();
+        QVERIFY(!announced.isEmpty());
         QVERIFY2(QRegularExpression("^Patches\\. Patches is a sad fox.* Coins: 42\\. "
                                     "Happiness: 30 out of 100\\.$")
-                     .match(note->announced())
+                     .match(announced.last())
                      .hasMatch(),
-                 qPrintable(note->announced()));
+                 qPrintable(announced.last()));
     }
 
     // The order Tab visits a screen's controls in, from the control it opens on.
@@ -324,6 +325,21 @@ private slots:
         QTest::newRow("shop") << QStringList{"Login", "Shop"}
                               << QStringList{"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
                                              "Birthday Hat - Cost: 1000pts", "Back"};
+        // The FAQ's heading, questions and answers, in reading order.
+        QTest::newRow("faq") << QStringList{"Login", "FAQ"}
+                             << QStringList{
+                                    "FAQs",
+                                    "How does this app work?",
+                                    "This app works by allowing you to complete selfcare "
+                                    "tasks that allow you to keep your 'pet' happy. With "
+                                    "these points ,you also have the ability to buy "
+                                    "costume items for your pet that allow you to "
+                                    "customize the way your pet looks to your  heart's "
+                                    "content. Enjoy! ",
+                                    "Who are we?",
+                                    "Our names are: Wren Ashdown, Tobias Fell, Mira Quillon",
+                                    "Course: GAME 1010",
+                                    "Back"};
     }
 
     void tabOrderFollowsTheScreen() {

@@ -154,8 +154,8 @@ private slots:
         QVERIFY(checked >= 4);
     }
 
-    // The pet and task screens scroll in a short window; login, sign-up and shop only when a
-    // control would be cut off otherwise; the FAQ never does.
+    // The pet and task screens scroll in a short window; login, sign-up, shop and the FAQ (whose
+    // paragraphs Tab reaches) only when a control would be cut off otherwise.
     void whatScrollsInAShortWindow_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("shop") << shortSize << QStringList{"Login", "Shop"} << true;
         QTest::newRow("login") << QSize(480, 360) << QStringList{} << true;
         QTest::newRow("sign-up") << shortSize << QStringList{"Don't have an account?"} << false;
-        QTest::newRow("faq") << QSize(480, 360) << QStringList{"Login", "FAQ"} << false;
+        QTest::newRow("faq") << QSize(480, 360) << QStringList{"Login", "FAQ"} << true;
     }
 
     void whatScrollsInAShortWindow() {

@@ -4,12 +4,18 @@ Everything runs in a fresh temporary home: an X server (Xvfb), a session bus, th
 speech-dispatcher speaking through libao's null driver, and Orca writing what it speaks to its
 debug log, line by line. Every process started here carries a marker in its environment, so
 that the ones the buses and Orca spawn on their own (speech-dispatcher, the registry) are found
-and ended too. The session ends everything it started, also when a step fails.
+and ended too. The session ends everything it started, by process id, also when a step fails.
+
+Orca runs under a process name of its own, READER_NAME, started by a launcher written into the
+home rather than by the `orca` command: that command looks for the user's processes named
+`orca`, and refuses to start next to one or, with --replace, kills them all. So a player's own
+Orca is never touched, nothing that looks for processes named `orca` (another session's
+`orca --replace`) finds this one, and two sessions can run at once.
 """
 
 import ctypes
+import json
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -17,22 +23,45 @@ import tempfile
 import time
 import uuid
 
-# "SPEECH OUTPUT: 'Login push button.'{'established': False}", or ending in a voice name.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\}|voice=\S*)?\s*$")
+from speech_log import utterances
+
+# What ps, pgrep and /proc call the session's Orca (at most 15 characters).
+READER_NAME = "fq-test-reader"
+# Orca and the tree probe need the system's Python, which has pyatspi.
+SYSTEM_PYTHON = "/usr/bin/python3"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Starts Orca as /usr/bin/orca does, without its search for other processes named `orca`,
+# under READER_NAME, with its debug log written line by line so that a step can be checked
+# as soon as it has been spoken.
+READER_LAUNCHER = """\
+import ctypes
+import sys
+
+ctypes.CDLL(None).prctl(15, READER_NAME.encode(), 0, 0, 0)  # PR_SET_NAME
+sys.argv = [READER_NAME]
+
+from orca import debug
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(LOG_PATH, "w", buffering=1)
+
+from orca import orca
+
+manager = orca.getSettingsManager()
+if not manager:
+    sys.exit("no settings manager")
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
 
 SPEECHD_CONF = """\
 AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "en"
-"""
-
-# Loaded by Orca at start-up: its debug log is written line by line instead of in blocks, so a
-# step can be checked as soon as it has been spoken.
-ORCA_CUSTOMIZATIONS = """\
-import orca.debug
-if orca.debug.debugFile is not None:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
 
@@ -47,11 +76,14 @@ def _end_with_parent():
 
 class OrcaSession:
     def __init__(self, keep_home=False):
-        self.home = tempfile.mkdtemp(prefix="fernquill-orca-")
+        self.home = tempfile.mkdtemp(prefix="fernquill-reader-")
         self.keep_home = keep_home
         self.marker = uuid.uuid4().hex
         self.processes = []
-        self.log_path = os.path.join(self.home, "orca-debug.out")
+        self.log_path = os.path.join(self.home, "reader-debug.out")
+        self.launcher = os.path.join(self.home, "reader.py")
+        self.reader = None
+        self.game = None
         self.read_lines = 0
         self.env = self._environment()
         self._write_config()
@@ -83,10 +115,9 @@ class OrcaSession:
         os.makedirs(speechd, exist_ok=True)
         with open(os.path.join(speechd, "speechd.conf"), "w") as f:
             f.write(SPEECHD_CONF)
-        orca = os.path.join(self.env["XDG_DATA_HOME"], "orca")
-        os.makedirs(orca, exist_ok=True)
-        with open(os.path.join(orca, "orca-customizations.py"), "w") as f:
-            f.write(ORCA_CUSTOMIZATIONS)
+        with open(self.launcher, "w") as f:
+            f.write(f"READER_NAME = {READER_NAME!r}\nLOG_PATH = {self.log_path!r}\n")
+            f.write(READER_LAUNCHER)
 
     def _spawn(self, argv, extra_env=None, **kwargs):
         env = dict(self.env)
@@ -125,15 +156,20 @@ class OrcaSession:
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_name("org.a11y.Bus")
-        self.orca_stderr = open(os.path.join(self.home, "orca-stderr.out"), "w")
-        self._spawn(["orca", "--replace", "--debug-file=" + self.log_path],
-                    stdout=self.orca_stderr, stderr=subprocess.STDOUT)
+        self.reader_output = open(os.path.join(self.home, "reader-output.out"), "w")
+        self.reader = self._spawn([SYSTEM_PYTHON, self.launcher], stdout=self.reader_output,
+                                  stderr=subprocess.STDOUT)
         self.wait_for_speech(lambda s: True, "Orca's first words", timeout=30)
+        # What is said from here on, the window's first words included, is the game's.
+        self.mark()
         self.game_stdout = open(os.path.join(self.home, "game.out"), "w")
         self.game = self._spawn(game_argv, extra_env=game_env, stdout=self.game_stdout,
                                 stderr=subprocess.STDOUT)
-        # With no window manager nothing gives the new window the keyboard focus; a player's
-        # desktop does that when the window opens.
+        self.focus_game_window()
+
+    def focus_game_window(self):
+        """Gives the game's window the keyboard focus: with no window manager nothing does
+        when it opens or when a dialog over it closes; a player's desktop does."""
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                         str(self.game.pid), "--name", "^Fernquill$", "windowfocus", "--sync"],
                        env=self.env, check=True, timeout=30, stdout=subprocess.DEVNULL)
@@ -155,10 +191,9 @@ class OrcaSession:
     def _all_speech(self):
         try:
             with open(self.log_path, errors="replace") as f:
-                lines = f.read().splitlines()
+                return utterances(f.read())
         except FileNotFoundError:
             return []
-        return [m.group(1) for m in map(SPEECH.search, lines) if m]
 
     def spoken_since_mark(self):
         return self._all_speech()[self.read_lines:]
@@ -201,10 +236,40 @@ class OrcaSession:
         subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.env, check=True,
                        timeout=20)
 
-    def orca_key(self, key):
-        """The key with Orca's modifier (Insert) held."""
-        subprocess.run(["xdotool", "keydown", "Insert", "key", key, "keyup", "Insert"],
-                       env=self.env, check=True, timeout=10)
+    # -- the accessibility tree -----------------------------------------------------------
+
+    def tree(self):
+        """What the game's accessibility tree says now (see atspi_probe.py)."""
+        out = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_probe.py"),
+                              str(self.game.pid)], env=self.env, capture_output=True,
+                             text=True, timeout=30)
+        try:
+            return json.loads(out.stdout.strip().splitlines()[-1])
+        except (IndexError, ValueError):
+            return {"error": out.stderr.strip()[-500:]}
+
+    def wait_for_tree(self, accept, what, timeout=20):
+        """Waits until accept(tree) holds; returns that tree."""
+        deadline = time.monotonic() + timeout
+        tree = {}
+        while time.monotonic() < deadline:
+            tree = self.tree()
+            if "error" not in tree and accept(tree):
+                return tree
+            time.sleep(0.2)
+        raise StepFailed(f"the accessibility tree never showed {what}; it shows {tree!r}")
+
+    # -- busy cores ------------------------------------------------------------------------
+
+    def start_busy(self, count):
+        """Starts count processes that keep a core busy each; returns them."""
+        return [self._spawn(["sh", "-c", "while :; do :; done"]) for _ in range(count)]
+
+    def stop(self, processes):
+        for process in processes:
+            if process.poll() is None:
+                process.terminate()
+                process.wait(timeout=5)
 
     # -- end -------------------------------------------------------------------------------
 
