@@ -69,8 +69,12 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
 }
 
 Acknowledgement* Acknowledgement::on(const QWidget* page) {
-    return page ? page->findChild<Acknowledgement*>(QString(), Qt::FindDirectChildrenOnly)
-                : nullptr;
+    // Without a meta-object of its own, findChild would take any label.
+    if (page)
+        for (QObject* child : page->children())
+            if (auto* note = dynamic_cast<Acknowledgement*>(child))
+                return note;
+    return nullptr;
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)

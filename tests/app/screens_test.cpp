@@ -182,18 +182,31 @@ private slots:
         GameHarness game;
         Data::happiness = happiness;
         QVERIFY(game.press("Login"));
-        auto* meter = game.page()->findChild<ui::MarkMeter*>();
+        // The meter has no meta-object of its own, so findChild would take any label.
+        ui::MarkMeter* meter = nullptr;
+        for (QLabel* label : game.page()->findChildren<QLabel*>())
+            meter = meter ? meter : dynamic_cast<ui::MarkMeter*>(label);
         QVERIFY(meter);
         // On its card, as it shows.
-        const QImage image = meter->parentWidget()->grab(meter->geometry()).toImage();
-        const qreal ratio = image.devicePixelRatio();
-        // The last slot: the meter's right end, where no caption text stands.
-        const QRect lastSlot(
-            QPoint(int((meter->contentsRect().right() - 12) * ratio), 0),
-            QPoint(int(meter->contentsRect().right() * ratio), image.height() - 1));
+        const QImage image =
+            game.window()
+                .grab(QRect(meter->mapTo(&game.window(), QPoint(0, 0)), meter->size()))
+                .toImage();
+        // The last slot: the rightmost few columns where anything is drawn on the card.
+        const QRgb card = image.pixel(image.width() - 1, 0);
+        int right = image.width() - 1;
+        const auto columnDrawn = [&image, card](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != card)
+                    return true;
+            return false;
+        };
+        while (right > 0 && !columnDrawn(right))
+            --right;
+        QVERIFY(right > image.width() / 4);
         QColor darkest = Qt::white;
-        for (int y = lastSlot.top(); y <= lastSlot.bottom(); ++y)
-            for (int x = lastSlot.left(); x <= lastSlot.right(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = right - 5; x <= right; ++x)
                 if (qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
                     darkest = image.pixelColor(x, y);
         const double ratioToCard = contrast(darkest, Qt::white);
