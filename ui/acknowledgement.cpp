@@ -38,7 +38,7 @@ bool isControl(const QWidget* w, const QWidget* page) {
 
 constexpr int highlightMs = 900;
 
-// A soft tint over the changed control that fades out.
+// A soft tint over the changed control, removed after highlightMs.
 void highlight(QWidget* control) {
     auto* effect = new QGraphicsColorizeEffect(control);
     effect->setColor(Theme::accentText());

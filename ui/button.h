@@ -12,7 +12,7 @@ namespace ui {
 // - text: a quiet action, the swatch's dark blue text on no fill; a pale tint under the
 //   pointer. On a dark backdrop (setOnDark) the text is a pale blue.
 // - raised: a primary action, white text on a filled rounded box with a soft shadow.
-// An icon (QPushButton::setIcon) stands before the text, in the text's colour.
+// A glyph (setGlyph) stands before the text, drawn in the text's colour.
 class Button : public QPushButton {
 public:
     enum class Kind { text, raised };

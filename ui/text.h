@@ -10,7 +10,7 @@ struct TextStyle {
     int pixels = 0; // 0 keeps the application's size
     bool bold = false;
     bool underline = false;
-    QColor color; // invalid keeps the palette's
+    QColor color{}; // invalid keeps the palette's
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

@@ -23,7 +23,8 @@ struct ThemeSettings {
     QColor titleBarColor = Qt::white;
 };
 
-// The application's one light theme. Component colours all derive from the swatch.
+// The application's one light theme: the swatch gives the primary fills, tints and rings;
+// the page, title-bar and focus colours are the theme's own fixed ones.
 class Theme {
 public:
     // Sets the application font, palette and style (the toolkit's controls paint themselves

@@ -32,7 +32,8 @@ public:
     };
     static ItemFlags flagsOf(ShopItem item);
 
-    // How often each open pet screen runs updateHappy: every five minutes.
+    // How often each open pet screen runs updateHappy: five minutes, the first run one whole
+    // period after the screen opens.
     static constexpr std::chrono::microseconds decayPeriod{300'000'000};
 
     // Stores value, or 100 when value is 100 or more. Negative values are stored as they are.
