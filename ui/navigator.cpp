@@ -13,9 +13,10 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <typeinfo>
 
@@ -163,18 +164,22 @@ void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
         old->raise();
     auto* effect = new QGraphicsOpacityEffect(moving);
     moving->setGraphicsEffect(effect);
-    auto* animation = new QVariantAnimation(this);
-    animation->setDuration(transitionMs);
-    animation->setStartValue(forward ? 0.0 : 1.0);
-    animation->setEndValue(forward ? 1.0 : 0.0);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QVariantAnimation::valueChanged, moving,
-            [moving, effect](const QVariant& v) {
-                const double opacity = v.toDouble();
-                effect->setOpacity(opacity);
-                moving->move(0, static_cast<int>(transitionLift * (1.0 - opacity)));
-            });
-    connect(animation, &QVariantAnimation::finished, this, [this] { finishTransition(); });
+    // The fade and the lift run together: seen fully at rest, lifted when transparent.
+    const QPoint rest(0, 0);
+    const QPoint lifted(0, transitionLift);
+    auto* animation = new QParallelAnimationGroup(this);
+    auto* fade = new QPropertyAnimation(effect, "opacity", animation);
+    auto* lift = new QPropertyAnimation(moving, "pos", animation);
+    fade->setStartValue(forward ? 0.0 : 1.0);
+    fade->setEndValue(forward ? 1.0 : 0.0);
+    lift->setStartValue(forward ? lifted : rest);
+    lift->setEndValue(forward ? rest : lifted);
+    for (QPropertyAnimation* part : {fade, lift}) {
+        part->setDuration(transitionMs);
+        part->setEasingCurve(QEasingCurve::OutCubic);
+        animation->addAnimation(part);
+    }
+    connect(animation, &QAbstractAnimation::finished, this, &Navigator::finishTransition);
     transition_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -223,7 +228,7 @@ void Navigator::keepFocused(QWidget* control) {
 
 void Navigator::finishTransition() {
     if (transition_) {
-        QVariantAnimation* animation = transition_;
+        QAbstractAnimation* animation = transition_;
         transition_ = nullptr;
         animation->disconnect(this);
         animation->stop();

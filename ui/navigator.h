@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QVariantAnimation;
+class QAbstractAnimation;
 
 namespace ui {
 
@@ -93,7 +93,7 @@ private:
     bool backShown_ = false; // the top page shows the standard back control
     QPointer<QWidget> page_;
     QPointer<QWidget> leaving_;
-    QPointer<QVariantAnimation> transition_;
+    QPointer<QAbstractAnimation> transition_;
     // A screen closed by back() lives on until its page has left, so no handler of a page
     // still on screen points at a destroyed screen.
     std::unique_ptr<Screen> leavingScreen_;

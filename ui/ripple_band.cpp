@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVariantAnimation>
+#include <QPropertyAnimation>
 
 #include <cmath>
 
@@ -30,25 +30,22 @@ QSize RippleBand::sizeHint() const {
     return pictureSize_;
 }
 
+void RippleBand::setRippleProgress(qreal progress) {
+    rippleProgress_ = progress;
+    update();
+}
+
 void RippleBand::startRipple(QPointF centre) {
     rippleCentre_ = centre;
-    if (ripple_)
-        ripple_->stop();
-    auto* animation = new QVariantAnimation(this);
-    animation->setDuration(550);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        rippleProgress_ = value.toDouble();
-        update();
-    });
-    connect(animation, &QVariantAnimation::finished, this, [this] {
-        rippleProgress_ = -1;
-        update();
-    });
-    ripple_ = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    if (!ripple_) {
+        ripple_ = new QPropertyAnimation(this, "rippleProgress", this);
+        ripple_->setDuration(550);
+        ripple_->setStartValue(0.0);
+        ripple_->setEndValue(1.0);
+        ripple_->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    ripple_->stop();
+    ripple_->start();
 }
 
 void RippleBand::mousePressEvent(QMouseEvent* event) {
@@ -96,7 +93,7 @@ void RippleBand::paintEvent(QPaintEvent*) {
         const QSizeF shown = pixmap.deviceIndependentSize();
         painter.drawPixmap(centre - QPointF(shown.width() / 2, shown.height() / 2), pixmap);
     }
-    if (rippleProgress_ >= 0) {
+    if (rippleProgress_ < 1) {
         // A circle from the press point that spreads until it covers the band, fading as it
         // goes; the band's edges cut it.
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),

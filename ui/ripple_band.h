@@ -3,12 +3,10 @@
 #include "picture_cache.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
-#include <QPointer>
 
 #include <functional>
 
-class QVariantAnimation;
+class QPropertyAnimation;
 
 namespace ui {
 
@@ -18,11 +16,18 @@ namespace ui {
 // as it grows, cut at the band's edges. The band is a button named by name for screen
 // readers.
 class RippleBand : public QAbstractButton {
+    Q_OBJECT
+    // How far the ripple has spread, 0 to 1; at 1 none shows.
+    Q_PROPERTY(qreal rippleProgress READ rippleProgress WRITE setRippleProgress)
+
 public:
     RippleBand(const QString& path, QSize pictureSize, Fit fit, const QString& name,
                QObject* context, std::function<void()> onPress, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+
+    qreal rippleProgress() const { return rippleProgress_; }
+    void setRippleProgress(qreal progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,8 +41,8 @@ private:
     QSize pictureSize_;
     Fit fit_;
     QPointF rippleCentre_;
-    qreal rippleProgress_ = -1; // -1 when no ripple shows
-    QPointer<QVariantAnimation> ripple_;
+    qreal rippleProgress_ = 1;
+    QPropertyAnimation* ripple_ = nullptr;
 };
 
 } // namespace ui
