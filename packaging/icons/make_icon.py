@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Fernquill's application icon, the happy fox's head on a rounded fern-green
-square, to packaging/icons/org.fernquill.Fernquill.svg and renders the 256 px PNG next
-to it with rsvg-convert (and optipng when present). The head is drawn by the same code
+square, to packaging/icons/org.fernquill.Fernquill.svg and renders next to it, with
+rsvg-convert (and optipng when present), the 256 px PNG the package installs and the window's
+own icon, window.png, at 128 px: the most a window shows it at (the About panel's 64 px at
+2x); title and task bars scale it down. The head is drawn by the same code
 as the pet's artwork, assets/src/make_svgs.py, so the two stay alike."""
 
 import os
@@ -54,12 +56,13 @@ def main():
     png_path = os.path.join(HERE, APP_ID + ".png")
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(icon())
-    subprocess.run(["rsvg-convert", "--format=png", "--width=256", "--height=256",
-                    "-o", png_path, svg_path], check=True)
-    if shutil.which("optipng"):
-        subprocess.run(["optipng", "-quiet", "-strip", "all", "-o3", png_path], check=True)
     print(os.path.relpath(svg_path, REPO))
-    print(os.path.relpath(png_path, REPO))
+    for path, side in ((png_path, 256), (os.path.join(HERE, "window.png"), 128)):
+        subprocess.run(["rsvg-convert", "--format=png", f"--width={side}", f"--height={side}",
+                        "-o", path, svg_path], check=True)
+        if shutil.which("optipng"):
+            subprocess.run(["optipng", "-quiet", "-strip", "all", "-o3", path], check=True)
+        print(os.path.relpath(path, REPO))
 
 
 if __name__ == "__main__":

@@ -156,13 +156,18 @@ TEST(MainWindowTest, InterfaceValuesReachTheBaseWindowUnchanged) {
     EXPECT_EQ(window->property("delegateClass").toString(), QStringLiteral("AppDelegate"));
 }
 
+// At the sizes title bars, task bars and the About panel show it, at 1x and at 2x, never
+// scaled up.
 TEST(MainWindowTest, TheWindowShowsTheFoxIcon) {
     std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
     ASSERT_NE(window, nullptr);
-    for (int side : {16, 32, 48, 128, 256}) {
+    for (int side : {16, 24, 32, 48, 64}) {
         const QPixmap pixmap = window->windowIcon().pixmap(QSize(side, side));
         EXPECT_EQ(pixmap.size(), QSize(side, side)) << side;
+        const QPixmap sharp = window->windowIcon().pixmap(QSize(side, side), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(2 * side, 2 * side)) << side << " at 2x";
     }
+    EXPECT_EQ(window->windowIcon().availableSizes(), QList<QSize>{QSize(128, 128)});
 }
 
 TEST(MainWindowTest, MenuHasQuitOnControlQ) {
