@@ -216,7 +216,8 @@ class Journey:
 
 
 def processes_named(name):
-    """The ids of this user's processes called name, as `orca --replace` finds them."""
+    """The ids of this user's processes called name. Only read: the test ends nothing it finds
+    by name, only what it started, by the id it started it with."""
     out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", name], capture_output=True,
                          text=True)
     return {int(p) for p in out.stdout.split()}

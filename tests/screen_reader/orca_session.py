@@ -7,10 +7,10 @@ that the ones the buses and Orca spawn on their own (speech-dispatcher, the regi
 and ended too. The session ends everything it started, by process id, also when a step fails.
 
 Orca runs under a process name of its own, READER_NAME, started by a launcher written into the
-home rather than by the `orca` command: that command looks for the user's processes named
-`orca`, and refuses to start next to one or, with --replace, kills them all. So a player's own
-Orca is never touched, nothing that looks for processes named `orca` (another session's
-`orca --replace`) finds this one, and two sessions can run at once.
+home rather than by the `orca` command, which would look for the user's other processes named
+`orca` and refuse to start beside them. The session never looks for, signals or ends a process
+by its name: a player's own Orca is never touched, this one is not mistaken for theirs, and two
+sessions can run at once.
 """
 
 import ctypes
