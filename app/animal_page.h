@@ -1,9 +1,9 @@
 #pragma once
 
-#include "periodic_timer.h"
-#include "screen.h"
+#include "ui/core/screen.h"
+#include "ui/timing/periodic_timer.h"
 
-#include "shop_item.h"
+#include "app/model/shop_item.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "main.h"
-#include "picture_cache.h"
+#include "app/main.h"
+#include "ui/resources/picture_cache.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

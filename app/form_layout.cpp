@@ -1,11 +1,11 @@
-#include "form_layout.h"
+#include "app/form_layout.h"
 
-#include "accessible_role.h"
-#include "animal_page.h"
-#include "button.h"
-#include "debug_log.h"
-#include "navigator.h"
-#include "text.h"
+#include "app/animal_page.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/core/debug_log.h"
+#include "ui/core/navigator.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
 
 #include <QVBoxLayout>
 

@@ -1,13 +1,13 @@
-#include "login_page.h"
+#include "app/login_page.h"
 
-#include "backdrop.h"
-#include "button.h"
-#include "fitted_picture.h"
-#include "form_layout.h"
-#include "navigator.h"
-#include "page_body.h"
-#include "sign_up.h"
-#include "text.h"
+#include "app/form_layout.h"
+#include "app/sign_up.h"
+#include "ui/core/navigator.h"
+#include "ui/core/page_body.h"
+#include "ui/widgets/backdrop.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/fitted_picture.h"
+#include "ui/widgets/text.h"
 
 #include <QVBoxLayout>
 

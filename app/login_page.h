@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "text_field.h"
+#include "ui/core/screen.h"
+#include "ui/widgets/text_field.h"
 
 // The first screen and root of the stack: a form nobody reads, "Login" into the game and a
 // way to the sign-up screen. Typed text stays while the screen is covered.

@@ -1,6 +1,6 @@
-#include "main.h"
+#include "app/main.h"
 
-#include "login_page.h"
+#include "app/login_page.h"
 
 ui::AppConfig MyApp::config() const {
     return {.title = "Fernquill",

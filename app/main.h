@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_root.h"
+#include "ui/core/app_root.h"
 
 // The application root: title "Fernquill", the light-blue theme with the "Origami" font and
 // warm title bars, English (United States) only, and a fresh login screen first.

@@ -1,11 +1,11 @@
-#include "questions_page.h"
+#include "app/questions_page.h"
 
-#include "accessible_role.h"
-#include "backdrop.h"
-#include "page_body.h"
-#include "paragraph.h"
-#include "picture.h"
-#include "title_bar.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/core/page_body.h"
+#include "ui/widgets/backdrop.h"
+#include "ui/widgets/paragraph.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QVBoxLayout>
 

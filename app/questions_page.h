@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "ui/core/screen.h"
 
 // The fixed page of frequently asked questions. Reads no game state.
 class QuestionsPage : public ui::Screen {

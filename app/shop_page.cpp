@@ -1,15 +1,15 @@
-#include "shop_page.h"
+#include "app/shop_page.h"
 
-#include "accessible_role.h"
-#include "acknowledgement.h"
-#include "animal_page.h"
-#include "data.h"
-#include "navigator.h"
-#include "page_body.h"
-#include "ripple_band.h"
-#include "shop_item.h"
-#include "text.h"
-#include "title_bar.h"
+#include "app/animal_page.h"
+#include "app/model/data.h"
+#include "app/model/shop_item.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/core/acknowledgement.h"
+#include "ui/core/navigator.h"
+#include "ui/core/page_body.h"
+#include "ui/widgets/ripple_band.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QVBoxLayout>
 

@@ -1,12 +1,12 @@
-#include "sign_up.h"
+#include "app/sign_up.h"
 
-#include "backdrop.h"
-#include "button.h"
-#include "form_layout.h"
-#include "navigator.h"
-#include "page_body.h"
-#include "text.h"
-#include "title_bar.h"
+#include "app/form_layout.h"
+#include "ui/core/navigator.h"
+#include "ui/core/page_body.h"
+#include "ui/widgets/backdrop.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QVBoxLayout>
 

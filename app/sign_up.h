@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "text_field.h"
+#include "ui/core/screen.h"
+#include "ui/widgets/text_field.h"
 
 // The sign-up screen: a form nobody reads and "Sign Up" into the game. Typed text stays
 // while the screen is covered and goes with the screen.

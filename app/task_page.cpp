@@ -1,16 +1,16 @@
-#include "task_page.h"
+#include "app/task_page.h"
 
-#include "TaskManager.h"
-#include "acknowledgement.h"
-#include "animal_page.h"
-#include "button.h"
-#include "card.h"
-#include "data.h"
-#include "icons.h"
-#include "navigator.h"
-#include "page_body.h"
-#include "text.h"
-#include "title_bar.h"
+#include "app/animal_page.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
+#include "ui/core/acknowledgement.h"
+#include "ui/core/navigator.h"
+#include "ui/core/page_body.h"
+#include "ui/resources/icons.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/card.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "task.h"
+#include "app/model/task.h"
+#include "ui/core/screen.h"
 
 #include <array>
 #include <memory>

@@ -14,11 +14,11 @@
 //
 // Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick] [--fields-only]
 //        fernquill_bench --serve-moves   (a game the bench drives over standard input)
-#include "data.h"
-#include "game_harness.h"
-#include "plot.h"
-#include "process_probe.h"
-#include "timer_scheduler.h"
+#include "app/model/data.h"
+#include "bench/plot.h"
+#include "bench/process_probe.h"
+#include "tests/support/game_harness.h"
+#include "ui/timing/timer_scheduler.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,12 +5,12 @@
 // bench can read its CPU time and wake-ups from outside without waking it.
 //
 // Output: one line, "painted <monotonic ns>" or "idle".
-#include "app_delegate.h"
-#include "backdrop.h"
-#include "framework/application_main.h"
-#include "framework/class_registry.h"
-#include "main_window.h"
-#include "navigator.h"
+#include "host/app_delegate.h"
+#include "host/framework/application_main.h"
+#include "host/framework/class_registry.h"
+#include "host/main_window.h"
+#include "ui/core/navigator.h"
+#include "ui/widgets/backdrop.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // followed by a sequence of model operations; after every operation the model's state is
 // compared with an independent reckoning of what it must be, and the game's invariants are
 // checked. Any mismatch aborts with a message naming the operation.
-#include "TaskManager.h"
-#include "animal_image.h"
-#include "data.h"
-#include "random_source.h"
-#include "shop_item.h"
+#include "app/model/TaskManager.h"
+#include "app/model/animal_image.h"
+#include "app/model/data.h"
+#include "app/model/random_source.h"
+#include "app/model/shop_item.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

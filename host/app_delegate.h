@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/application_delegate.h"
+#include "host/framework/application_delegate.h"
 
 // Fernquill is a one-window game: closing the window ends it.
 class AppDelegate : public framework::ApplicationDelegate {

@@ -1,8 +1,8 @@
-#include "generated_plugin_registrant.h"
+#include "host/generated_plugin_registrant.h"
 
-#include "embedding/plugin_registry.h"
-#include "plugins/fern_auth_plugin.h"
-#include "plugins/fern_core_plugin.h"
+#include "host/embedding/plugin_registry.h"
+#include "host/plugins/fern_auth_plugin.h"
+#include "host/plugins/fern_core_plugin.h"
 
 void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     FernAuthPlugin::registerWithRegistrar(

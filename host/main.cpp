@@ -1,7 +1,7 @@
-#include "app_delegate.h"
-#include "framework/application_main.h"
-#include "framework/class_registry.h"
-#include "main_window.h"
+#include "host/app_delegate.h"
+#include "host/framework/application_main.h"
+#include "host/framework/class_registry.h"
+#include "host/main_window.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "main_window.h"
+#include "host/main_window.h"
 
-#include "embedding/engine_view_controller.h"
-#include "generated_plugin_registrant.h"
+#include "host/embedding/engine_view_controller.h"
+#include "host/generated_plugin_registrant.h"
 
 void MainWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
                                      bool defer) {

@@ -1,7 +1,7 @@
-#include "TaskManager.h"
+#include "app/model/TaskManager.h"
 
-#include "data.h"
-#include "random_source.h"
+#include "app/model/data.h"
+#include "app/model/random_source.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "task.h"
+#include "app/model/task.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "animal_image.h"
+#include "app/model/animal_image.h"
 
-#include "data.h"
+#include "app/model/data.h"
 
 void AnimalImage::refreshImage() {
     const std::optional<Mood> mood = moodOf(Data::happiness);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mood.h"
-#include "shop_item.h"
+#include "app/model/mood.h"
+#include "app/model/shop_item.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "data.h"
+#include "app/model/data.h"
 
 #include <cstdint>
 

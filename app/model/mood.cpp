@@ -1,4 +1,4 @@
-#include "mood.h"
+#include "app/model/mood.h"
 
 std::optional<Mood> moodOf(std::int64_t happiness) {
     if (happiness <= 33)

@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "app/model/random_source.h"
 
 #include <random>
 

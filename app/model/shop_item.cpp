@@ -1,6 +1,6 @@
-#include "shop_item.h"
+#include "app/model/shop_item.h"
 
-#include "data.h"
+#include "app/model/data.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "task.h"
+#include "app/model/task.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "engine_view_controller.h"
+#include "host/embedding/engine_view_controller.h"
 
-#include "engine.h"
-#include "plugin_registrar.h"
+#include "host/embedding/plugin_registrar.h"
+#include "ui/core/engine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/view_controller.h"
-#include "messenger.h"
-#include "plugin_registry.h"
+#include "host/embedding/messenger.h"
+#include "host/embedding/plugin_registry.h"
+#include "host/framework/view_controller.h"
 
 #include <QLibrary>
 #include <QString>

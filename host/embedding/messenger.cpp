@@ -1,4 +1,4 @@
-#include "messenger.h"
+#include "host/embedding/messenger.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messenger.h"
+#include "host/embedding/messenger.h"
 
 #include <QString>
 

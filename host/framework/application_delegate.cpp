@@ -1,4 +1,4 @@
-#include "application_delegate.h"
+#include "host/framework/application_delegate.h"
 
 namespace framework {
 

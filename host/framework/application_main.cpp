@@ -1,11 +1,11 @@
-#include "application_main.h"
+#include "host/framework/application_main.h"
 
-#include "application_delegate.h"
-#include "class_registry.h"
-#include "interface_loader.h"
-#include "native_window.h"
-#include "termination_signals.h"
-#include "view_controller.h"
+#include "host/framework/application_delegate.h"
+#include "host/framework/class_registry.h"
+#include "host/framework/interface_loader.h"
+#include "host/framework/native_window.h"
+#include "host/framework/termination_signals.h"
+#include "host/framework/view_controller.h"
 
 #include <QAction>
 #include <QApplication>

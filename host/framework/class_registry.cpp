@@ -1,4 +1,4 @@
-#include "class_registry.h"
+#include "host/framework/class_registry.h"
 
 namespace framework {
 

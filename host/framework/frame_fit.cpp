@@ -1,4 +1,4 @@
-#include "frame_fit.h"
+#include "host/framework/frame_fit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "interface_loader.h"
+#include "host/framework/interface_loader.h"
 
-#include "class_registry.h"
-#include "native_window.h"
+#include "host/framework/class_registry.h"
+#include "host/framework/native_window.h"
 
 #include <QAction>
 #include <QCoreApplication>

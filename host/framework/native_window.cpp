@@ -1,7 +1,7 @@
-#include "native_window.h"
+#include "host/framework/native_window.h"
 
-#include "frame_fit.h"
-#include "view_controller.h"
+#include "host/framework/frame_fit.h"
+#include "host/framework/view_controller.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_controller.h"
+#include "host/framework/view_controller.h"
 
 #include <QFlags>
 #include <QMainWindow>

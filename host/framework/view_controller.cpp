@@ -1,4 +1,4 @@
-#include "view_controller.h"
+#include "host/framework/view_controller.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
-#include "fern_core_plugin.h"
+#include "host/plugins/fern_core_plugin.h"
 
-#include "embedding/plugin_registrar.h"
-#include "unconfigured_service.h"
+#include "host/embedding/plugin_registrar.h"
+#include "host/plugins/unconfigured_service.h"
 
 void FernCorePlugin::registerWithRegistrar(embedding::PluginRegistrar* registrar) {
     const QString channel = QLatin1String(kChannel);

@@ -1,4 +1,4 @@
-#include "unconfigured_service.h"
+#include "host/plugins/unconfigured_service.h"
 
 embedding::Messenger::Handler unconfiguredService(const QString& channel,
                                                   const QStringList& methods) {

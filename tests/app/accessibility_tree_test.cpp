@@ -4,13 +4,13 @@
 // picture must have a name. The page that has the focus when a screen opens says which screen
 // it is, as a named layered pane, which screen readers say as the focus enters it; cards and
 // boxes are groups, headings are headings.
-#include "TaskManager.h"
-#include "card.h"
-#include "data.h"
-#include "framed_box.h"
-#include "game_harness.h"
-#include "mark_meter.h"
-#include "picture.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
+#include "app/widgets/mark_meter.h"
+#include "tests/support/game_harness.h"
+#include "ui/widgets/card.h"
+#include "ui/widgets/framed_box.h"
+#include "ui/widgets/picture.h"
 
 #include <QAccessible>
 #include <QApplication>

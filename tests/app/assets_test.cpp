@@ -2,11 +2,11 @@
 // ratios the toolkit draws for; every picture packed into the resources decodes the same way
 // and shows what its source SVG shows, rendered again with rsvg-convert as
 // scripts/render-assets.sh renders it.
-#include "animal_image.h"
-#include "data.h"
-#include "mood.h"
-#include "picture_cache.h"
-#include "shop_item.h"
+#include "app/model/animal_image.h"
+#include "app/model/data.h"
+#include "app/model/mood.h"
+#include "app/model/shop_item.h"
+#include "ui/resources/picture_cache.h"
 
 #include <QDir>
 #include <QDirIterator>

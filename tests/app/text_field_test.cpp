@@ -1,11 +1,11 @@
 // The text field on its own, as the login and sign-up forms use it: the hint, bold text, the
 // frame and focus ring, no length limit, huge pastes, and what never leaves a hidden field
 // (the screen, the clipboard, a drag, input methods, assistive technology).
-#include "contrast.h"
-#include "game_harness.h"
-#include "output_capture.h"
-#include "text_field.h"
-#include "theme.h"
+#include "tests/support/contrast.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/output_capture.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/text_field.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,13 +2,13 @@
 // narrow one. Whatever the size, every control can be seen: it is inside the window from the
 // start, or Tab reaches it and scrolls it fully into view. The default window shows every
 // screen whole without scrolling; a wide one keeps the content in a centred column.
-#include "TaskManager.h"
-#include "acknowledgement.h"
-#include "data.h"
-#include "game_harness.h"
-#include "navigator.h"
-#include "page_body.h"
-#include "picture.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
+#include "tests/support/game_harness.h"
+#include "ui/core/acknowledgement.h"
+#include "ui/core/navigator.h"
+#include "ui/core/page_body.h"
+#include "ui/widgets/picture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

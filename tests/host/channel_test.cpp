@@ -1,9 +1,9 @@
 // The plug-ins' channels: every call answers "no authentication service is configured", and
 // anything else sent on them gets one error reply naming what is wrong, never a crash.
-#include "embedding/messenger.h"
-#include "embedding/plugin_registrar.h"
-#include "embedding/plugin_registry.h"
-#include "generated_plugin_registrant.h"
+#include "host/embedding/messenger.h"
+#include "host/embedding/plugin_registrar.h"
+#include "host/embedding/plugin_registry.h"
+#include "host/generated_plugin_registrant.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // opens and how much room the game gets in it, that maximising, going full screen and restoring
 // work the first time, that its ids match the desktop entry, that it always ends when closed, what
 // a missing Wayland plug-in and a display that goes away do.
-#include "framework/application_main.h"
+#include "host/framework/application_main.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

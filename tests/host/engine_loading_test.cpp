@@ -1,4 +1,4 @@
-#include "embedding/engine_view_controller.h"
+#include "host/embedding/engine_view_controller.h"
 
 #include <QCoreApplication>
 #include <QDir>

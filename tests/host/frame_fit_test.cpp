@@ -1,4 +1,4 @@
-#include "framework/frame_fit.h"
+#include "host/framework/frame_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interface_file.h"
+#include "tests/host/interface_file.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "app_delegate.h"
-#include "framework/application_main.h"
-#include "framework/class_registry.h"
-#include "interface_file.h"
-#include "main_window.h"
+#include "host/app_delegate.h"
+#include "host/framework/application_main.h"
+#include "host/framework/class_registry.h"
+#include "host/main_window.h"
+#include "tests/host/interface_file.h"
 
 #include <QAction>
 #include <QApplication>

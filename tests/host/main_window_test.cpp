@@ -1,11 +1,11 @@
-#include "app_delegate.h"
-#include "embedding/engine_view_controller.h"
-#include "framework/class_registry.h"
-#include "framework/interface_loader.h"
-#include "interface_file.h"
-#include "main_window.h"
-#include "plugins/fern_auth_plugin.h"
-#include "plugins/fern_core_plugin.h"
+#include "host/app_delegate.h"
+#include "host/embedding/engine_view_controller.h"
+#include "host/framework/class_registry.h"
+#include "host/framework/interface_loader.h"
+#include "host/main_window.h"
+#include "host/plugins/fern_auth_plugin.h"
+#include "host/plugins/fern_core_plugin.h"
+#include "tests/host/interface_file.h"
 
 #include <QAction>
 #include <QApplication>

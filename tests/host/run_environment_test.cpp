@@ -1,6 +1,6 @@
 // The real game started as a player might: from a folder of their own, without a display, and
 // ended by the signals a desktop session or a terminal sends.
-#include "framework/application_main.h"
+#include "host/framework/application_main.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

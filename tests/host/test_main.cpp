@@ -1,6 +1,6 @@
-#include "app_delegate.h"
-#include "framework/class_registry.h"
-#include "main_window.h"
+#include "host/app_delegate.h"
+#include "host/framework/class_registry.h"
+#include "host/main_window.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TaskManager.h"
-#include "data.h"
-#include "random_source.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
+#include "app/model/random_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "animal_image.h"
-#include "game_state_fixture.h"
+#include "app/model/animal_image.h"
+#include "tests/model/game_state_fixture.h"
 
 #include <string>
 #include <tuple>

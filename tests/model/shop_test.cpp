@@ -1,5 +1,5 @@
-#include "game_state_fixture.h"
-#include "shop_item.h"
+#include "app/model/shop_item.h"
+#include "tests/model/game_state_fixture.h"
 
 namespace {
 

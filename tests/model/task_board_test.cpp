@@ -1,4 +1,4 @@
-#include "game_state_fixture.h"
+#include "tests/model/game_state_fixture.h"
 
 #include <algorithm>
 #include <set>

@@ -1,10 +1,10 @@
 // Bad input in every text field: huge text, control characters, NUL, invalid UTF-8 from the
 // clipboard, right-to-left text, emoji and a very long word. The field must keep exactly what
 // it was given, print none of it, and go away with its screen.
-#include "data.h"
-#include "game_harness.h"
-#include "output_capture.h"
-#include "sign_up.h"
+#include "app/model/data.h"
+#include "app/sign_up.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/output_capture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

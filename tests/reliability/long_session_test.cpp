@@ -1,10 +1,10 @@
 // A simulated day with fifty pet screens open: every screen ticks on its own phase, the total
 // decay is exact, and nothing grows but the screens themselves.
-#include "animal_page.h"
-#include "data.h"
-#include "game_harness.h"
-#include "sim_clock.h"
-#include "timer_scheduler.h"
+#include "app/animal_page.h"
+#include "app/model/data.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/sim_clock.h"
+#include "ui/timing/timer_scheduler.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 // Random input to the whole game for a number of events; exits non-zero on the first fault.
 // Usage: soak [--events N] [--seed S] [--max-depth D]
-#include "game_harness.h"
-#include "soak_run.h"
+#include "tests/soak/soak_run.h"
+#include "tests/support/game_harness.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
-#include "model_watch.h"
+#include "tests/soak/model_watch.h"
 
-#include "TaskManager.h"
-#include "data.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
 
 #include <algorithm>
 

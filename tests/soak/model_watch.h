@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop_item.h"
+#include "app/model/shop_item.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model_watch.h"
-#include "sim_clock.h"
+#include "tests/soak/model_watch.h"
+#include "tests/support/sim_clock.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
-#include "game_harness.h"
+#include "tests/support/game_harness.h"
 
-#include "TaskManager.h"
-#include "data.h"
-#include "main.h"
-#include "random_source.h"
+#include "app/main.h"
+#include "app/model/TaskManager.h"
+#include "app/model/data.h"
+#include "app/model/random_source.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>

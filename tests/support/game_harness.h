@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine.h"
-#include "navigator.h"
+#include "ui/core/engine.h"
+#include "ui/core/navigator.h"
 
 #include <QStringList>
 #include <QWidget>

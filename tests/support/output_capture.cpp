@@ -1,4 +1,4 @@
-#include "output_capture.h"
+#include "tests/support/output_capture.h"
 
 #include <cstdio>
 #include <stdexcept>

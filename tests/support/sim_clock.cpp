@@ -1,4 +1,4 @@
-#include "sim_clock.h"
+#include "tests/support/sim_clock.h"
 
 SimClock::SimClock() {
     ui::TimerScheduler::instance().setClock([this] { return now_; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timer_scheduler.h"
+#include "ui/timing/timer_scheduler.h"
 
 #include <chrono>
 

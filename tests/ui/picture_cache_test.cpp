@@ -2,8 +2,8 @@
 // ratio, cover and contain sizes, the high-DPI file for ratios above 1, a picture decoded
 // ahead on a worker, the backdrop's full scene for the areas its middle part does not
 // serve, and a missing asset drawn as nothing with a warning naming it.
-#include "backdrop.h"
-#include "picture_cache.h"
+#include "ui/resources/picture_cache.h"
+#include "ui/widgets/backdrop.h"
 
 #include <QApplication>
 #include <QTest>

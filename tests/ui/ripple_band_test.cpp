@@ -1,8 +1,8 @@
 // A ripple band as the player sees it: the rings round its picture, under the pointer and with
 // the keyboard focus, stay whole inside a band no taller than the picture.
-#include "focus_ring.h"
-#include "ripple_band.h"
-#include "theme.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/ripple_band.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The filter every notice to screen readers passes: what it holds back and what it lets on.
-#include "screen_reader_notices.h"
+#include "ui/accessibility/screen_reader_notices.h"
 
 #include <QAccessible>
 #include <QLineEdit>

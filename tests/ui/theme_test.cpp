@@ -1,7 +1,7 @@
 // The theme's palette for what cannot be used: a disabled control, and the items of a context
 // menu that have nothing to act on, show their text faded, while usable ones read clearly.
-#include "contrast.h"
-#include "theme.h"
+#include "tests/support/contrast.h"
+#include "ui/style/theme.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,57 @@
+#include "ui/core/engine.h"
+
+#include "ui/core/app_root.h"
+#include "ui/core/navigator.h"
+
+#include <QLocale>
+#include <QPixmapCache>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
+    currentEngine = this;
+    // An idle game wakes for nothing of Qt's own: its shared worker threads (the first
+    // pictures' decoding) end soon after their work instead of waking after half a minute to end,
+    // and its pixmap cache, which wakes every half minute for as long as it holds anything,
+    // stays empty (only the style's small decorations would go there; our pictures have their
+    // own cache).
+    QThreadPool::globalInstance()->setExpiryTimeout(250);
+    QPixmapCache::setCacheLimit(0);
+}
+
+Engine::~Engine() {
+    delete navigator_.data();
+    if (currentEngine == this)
+        currentEngine = previous_;
+}
+
+Engine* Engine::current() {
+    return currentEngine;
+}
+
+void Engine::mount(std::unique_ptr<AppRoot> root) {
+    delete navigator_.data();
+    root_ = std::move(root);
+    const AppConfig config = root_->config();
+    Theme::apply(config.theme);
+    if (!config.supportedLocales.empty())
+        QLocale::setDefault(config.supportedLocales.front());
+    if (!view_)
+        return;
+    view_->window()->setWindowTitle(config.title);
+    auto* layout = qobject_cast<QVBoxLayout*>(view_->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(view_);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    navigator_ = new Navigator(root_->home(), view_);
+    layout->addWidget(navigator_);
+}
+
+} // namespace ui

@@ -1,0 +1,269 @@
+#include "ui/core/navigator.h"
+
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/screen_reader_notices.h"
+#include "ui/core/acknowledgement.h"
+#include "ui/core/clip.h"
+#include "ui/core/page_surface.h"
+#include "ui/widgets/title_bar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <typeinfo>
+
+namespace ui {
+
+namespace {
+
+QPointer<Navigator> currentNavigator;
+bool animationsOn = true;
+
+constexpr int transitionMs = 200;
+constexpr int transitionLift = 24;
+// How many controls that had the focus on pages since closed stay readable.
+constexpr std::size_t keptFocusCount = 8;
+
+} // namespace
+
+Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
+    : QWidget(parent), announcer_(new Announcer(this)), keptFocus_(new QWidget(this)) {
+    keptFocus_->setObjectName("keptFocus");
+    keptFocus_->hide();
+    currentNavigator = this;
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(minimumPageSize);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        // What the back control in the title bar does: the standard back, or the screen's own
+        // leading control.
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            auto* bar = page_ ? page_->findChild<TitleBar*>() : nullptr;
+            if (!bar)
+                return;
+            if (bar->standardBack())
+                back();
+            else if (auto* own = qobject_cast<QAbstractButton*>(bar->leadingControl()))
+                own->click();
+        });
+    }
+    root->initState();
+    root->build();
+    entries_.push_back(std::move(root));
+    show(true);
+}
+
+Navigator::~Navigator() {
+    finishTransition();
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        (*it)->dispose();
+}
+
+Navigator* Navigator::current() {
+    return currentNavigator;
+}
+
+void Navigator::setAnimated(bool animated) {
+    animationsOn = animated;
+}
+
+void Navigator::push(std::unique_ptr<Screen> screen) {
+    finishTransition();
+    QString focusName;
+    const QWidget* focused = QApplication::focusWidget();
+    const Screen& fresh = *screen;
+    const Screen& replaced = *entries_.back();
+    const bool sameKind = typeid(fresh) == typeid(replaced);
+    if (page_ && focused && focused != page_ && page_->isAncestorOf(focused) && sameKind)
+        focusName = focused->objectName();
+    screen->initState();
+    screen->build();
+    entries_.push_back(std::move(screen));
+    show(true, focusName, sameKind);
+}
+
+void Navigator::back() {
+    if (entries_.size() <= 1)
+        return;
+    finishTransition();
+    leavingScreen_ = std::move(entries_.back());
+    entries_.pop_back();
+    leavingScreen_->dispose();
+    show(false);
+}
+
+QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
+    PageContent content = screen.render();
+    backShown_ = false;
+    auto* page = new PageSurface(this);
+    page->setObjectName("page");
+    page->setFocusPolicy(Qt::ClickFocus);
+    page->setAccessibleName(screen.name());
+    // A layered pane with a name is context that screen readers say, name alone, as the focus
+    // enters it from outside: arriving on a screen says which screen it is before its first
+    // control. Other pages stay plain client areas, which they pass over.
+    if (arrival)
+        setAccessibleRole(page, QAccessible::LayeredPane);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (content.titleBar) {
+        if (canGoBack && content.titleBar->wantsStandardBack()) {
+            const Screen& beneath = *entries_.at(entries_.size() - 2);
+            content.titleBar->showStandardBack("Back to " + beneath.name(), this,
+                                               [this] { back(); });
+            backShown_ = true;
+        }
+        layout->addWidget(content.titleBar);
+    }
+    if (content.body)
+        layout->addWidget(new Clip(content.body), 1);
+    page->setGeometry(rect());
+    return page;
+}
+
+void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
+    QWidget* old = page_;
+    QWidget* oldFocus = QApplication::focusWidget();
+    // Made without a notice for each name given, which would flood screen readers.
+    makeQuietly([&] { page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind); });
+    page_->show();
+    focusFirst(focusName);
+    if (old && oldFocus && old->isAncestorOf(oldFocus))
+        keepFocused(oldFocus);
+    nameWindow();
+    Acknowledgement::showPending(page_, entries_.back()->summary());
+    if (!old) {
+        leavingScreen_.reset();
+        return;
+    }
+    old->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A screen replacing one of its own kind swaps in place: the page stays where it is and
+    // only what changed is marked, so a press never reads as a page reload.
+    if (!animationsOn || !isVisible() || sameKind) {
+        old->hide();
+        old->deleteLater();
+        leavingScreen_.reset();
+        return;
+    }
+    // Forward: the new page fades in and settles on top of the old one. Back: the old page
+    // fades out and sinks, uncovering the new one. Input goes to the new page at once.
+    leaving_ = old;
+    QWidget* moving = forward ? page_.data() : old;
+    if (!forward)
+        old->raise();
+    auto* effect = new QGraphicsOpacityEffect(moving);
+    moving->setGraphicsEffect(effect);
+    // The fade and the lift run together: seen fully at rest, lifted when transparent.
+    const QPoint rest(0, 0);
+    const QPoint lifted(0, transitionLift);
+    auto* animation = new QParallelAnimationGroup(this);
+    auto* fade = new QPropertyAnimation(effect, "opacity", animation);
+    auto* lift = new QPropertyAnimation(moving, "pos", animation);
+    fade->setStartValue(forward ? 0.0 : 1.0);
+    fade->setEndValue(forward ? 1.0 : 0.0);
+    lift->setStartValue(forward ? lifted : rest);
+    lift->setEndValue(forward ? rest : lifted);
+    for (QPropertyAnimation* part : {fade, lift}) {
+        part->setDuration(transitionMs);
+        part->setEasingCurve(QEasingCurve::OutCubic);
+        animation->addAnimation(part);
+    }
+    connect(animation, &QAbstractAnimation::finished, this, &Navigator::finishTransition);
+    transition_ = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Navigator::focusFirst(const QString& focusName) {
+    const auto takes = [this](const QWidget* w) {
+        return w && w->isVisibleTo(page_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (QWidget* named = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
+        takes(named)) {
+        named->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The first control of the body, in Tab order; the title bar's only when the body has none.
+    const TitleBar* bar = page_->findChild<TitleBar*>();
+    QWidget* first = nullptr;
+    for (QWidget* w = page_->nextInFocusChain(); w != page_; w = w->nextInFocusChain()) {
+        if (!page_->isAncestorOf(w) || !takes(w))
+            continue;
+        if (bar && bar->isAncestorOf(w)) {
+            if (!first)
+                first = w;
+            continue;
+        }
+        first = w;
+        break;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        page_->setFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::keepFocused(QWidget* control) {
+    // A field goes with its screen, and what was typed into it with the field.
+    if (qobject_cast<QLineEdit*>(control))
+        return;
+    control->hide();
+    control->setParent(keptFocus_);
+    kept_.push_back(control);
+    while (kept_.size() > keptFocusCount) {
+        delete kept_.front();
+        kept_.pop_front();
+    }
+}
+
+void Navigator::finishTransition() {
+    if (transition_) {
+        QAbstractAnimation* animation = transition_;
+        transition_ = nullptr;
+        animation->disconnect(this);
+        animation->stop();
+    }
+    if (page_) {
+        page_->setGraphicsEffect(nullptr);
+        page_->move(0, 0);
+    }
+    if (leaving_) {
+        leaving_->hide();
+        leaving_->deleteLater();
+        leaving_ = nullptr;
+    }
+    leavingScreen_.reset();
+}
+
+void Navigator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A navigator moved into its window after its first page opened lost that page's focus
+    // on the way; without it the window would give the focus to some other control.
+    if (page_ && !page_->isAncestorOf(window()->focusWidget()))
+        focusFirst({});
+    nameWindow();
+}
+
+void Navigator::nameWindow() {
+    if (QWidget* frame = window(); frame != this)
+        frame->setAccessibleName(entries_.back()->name() + " - " + frame->windowTitle());
+}
+
+void Navigator::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QWidget* page : {page_.data(), leaving_.data()})
+        if (page)
+            page->resize(size());
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/core/page_body.h"
+
+#include "ui/core/clip.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+namespace ui {
+
+namespace {
+
+Clip::Claim claimFor(Overflow overflow) {
+    switch (overflow) {
+    case Overflow::scroll:
+        return Clip::Claim::all;
+    case Overflow::scrollWhenCutOff:
+        return Clip::Claim::lastItem;
+    case Overflow::cutOff:
+        break;
+    }
+    return Clip::Claim::nothing;
+}
+
+} // namespace
+
+PageBody::PageBody(QWidget* content, Overflow overflow, QWidget* parent) : QScrollArea(parent) {
+    setObjectName("pageBody");
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // See-through: the page's colour or backdrop shows behind the column.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
+    auto* column = new Clip(content, claimFor(overflow));
+    column->setObjectName("pageColumn");
+    column->setMaximumWidth(maxColumnWidth);
+    column->centreKeepingBelow(noteRoom);
+    setWidgetResizable(true);
+    setWidget(column);
+    column->setAutoFillBackground(false); // setWidget() turns it on
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now))
+            ensureWidgetVisible(now, 0, focusMargin);
+    });
+}
+
+void PageBody::keepRoomAtBottom(int pixels) {
+    if (viewportMargins().bottom() == pixels)
+        return;
+    setViewportMargins(0, 0, 0, pixels);
+    // The content's height is claimed at the viewport's size: the bar follows at once.
+    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    if (QWidget* focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused))
+        ensureWidgetVisible(focused, 0, focusMargin);
+}
+
+bool PageBody::scrolls() const {
+    return verticalScrollBar()->maximum() > 0;
+}
+
+bool PageBody::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    // Qt shows or hides the scroll bar for the range it had before this event and follows the
+    // new range only after the event has been handled, so a page could open with a stray bar
+    // narrowing its column, or without the bar it needs. Setting the policy again places the
+    // bar for the present range at once.
+    const QEvent::Type type = event->type();
+    if (isVisible() &&
+        (type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest))
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    return handled;
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#include "ui/style/focus_ring.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+bool keyboardLast = true; // a game that opens before any input shows where the focus is
+
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool changed = false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            changed = !keyboardLast;
+            keyboardLast = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            changed = keyboardLast;
+            keyboardLast = false;
+            break;
+        default:
+            break;
+        }
+        // The focused control draws its ring again for the new mode.
+        if (changed)
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->update();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void FocusRing::install() {
+    static InputWatch* watch = nullptr;
+    if (watch || !qApp)
+        return;
+    watch = new InputWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+bool FocusRing::shownOn(const QWidget* widget) {
+    return widget->hasFocus() && keyboardLast;
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/resources/picture_cache.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+
+class QPropertyAnimation;
+
+namespace ui {
+
+// A full-width band with an asset picture in its middle. A tap anywhere in the band, or
+// Space/Enter while it has the focus, presses it and spreads a translucent dark ripple over
+// the band from the point pressed: a circle that grows until it covers the band and fades out
+// as it grows, cut at the band's edges. The band is a button named by name for screen
+// readers.
+class RippleBand : public QAbstractButton {
+    Q_OBJECT
+    // How far the ripple has spread, 0 to 1; at 1 none shows.
+    Q_PROPERTY(qreal rippleProgress READ rippleProgress WRITE setRippleProgress)
+
+public:
+    RippleBand(const QString& path, QSize pictureSize, Fit fit, const QString& name,
+               QObject* context, std::function<void()> onPress, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    qreal rippleProgress() const { return rippleProgress_; }
+    void setRippleProgress(qreal progress);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void startRipple(QPointF centre);
+
+    QString path_;
+    QSize pictureSize_;
+    Fit fit_;
+    QPointF rippleCentre_;
+    qreal rippleProgress_ = 1;
+    QPropertyAnimation* ripple_ = nullptr;
+};
+
+} // namespace ui
