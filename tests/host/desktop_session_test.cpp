@@ -1018,7 +1018,13 @@ public:
     // Moves the pointer to (x, y) on the output and, with clicks > 0, clicks the left button that
     // many times there.
     bool pointAndClick(int x, int y, int clicks) {
-        QStringList arguments{QStringLiteral("mousemove"), QString::number(x), QString::number(y)};
+        // Weston hears of the X server's pointer only once it has entered weston's window, and
+        // the pointer starts in the middle of the screen, which may be on that window already:
+        // it first goes to the screen's far corner, off any output, then to the point.
+        QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("1365"),
+                              QStringLiteral("767"),       QStringLiteral("sleep"),
+                              QStringLiteral("0.1"),       QStringLiteral("mousemove"),
+                              QString::number(x),          QString::number(y)};
         if (clicks > 0) {
             arguments << QStringLiteral("click") << QStringLiteral("--repeat")
                       << QString::number(clicks) << QStringLiteral("--delay")
