@@ -18,11 +18,3 @@ QVBoxLayout* formColumn(QWidget* content);
 // A form heading: large type, normal weight, light on the dark background; a heading for
 // screen readers.
 ui::Text* formHeading(const QString& text);
-
-namespace ui {
-class Button;
-}
-
-// The raised, bold button that ends a form ("Login", "Sign Up"): it writes "Success" to the
-// debug log and opens a fresh pet screen. Nothing typed is read.
-ui::Button* enterGameButton(const QString& text, QWidget* context);

@@ -1,5 +1,6 @@
 #include "app/login_page.h"
 
+#include "app/enter_game_button.h"
 #include "app/form_layout.h"
 #include "app/sign_up.h"
 #include "ui/core/navigator.h"

@@ -1,5 +1,6 @@
 #include "app/sign_up.h"
 
+#include "app/enter_game_button.h"
 #include "app/form_layout.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"

@@ -2,10 +2,9 @@
 
 #include "ui/core/app_root.h"
 #include "ui/core/navigator.h"
+#include "ui/core/quiet_idle.h"
 
 #include <QLocale>
-#include <QPixmapCache>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -16,13 +15,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
     currentEngine = this;
-    // An idle game wakes for nothing of Qt's own: its shared worker threads (the first
-    // pictures' decoding) end soon after their work instead of waking after half a minute to end,
-    // and its pixmap cache, which wakes every half minute for as long as it holds anything,
-    // stays empty (only the style's small decorations would go there; our pictures have their
-    // own cache).
-    QThreadPool::globalInstance()->setExpiryTimeout(250);
-    QPixmapCache::setCacheLimit(0);
+    keepIdleQuiet();
 }
 
 Engine::~Engine() {
