@@ -55,7 +55,10 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
     button->setObjectName("leadingControl");
     // Tab visits the bar from left to right, but a widget joins the focus chain when it joins
     // the window, so the trailing actions added before would come first. Each rejoins the bar
-    // after the leading control, keeping its place in the layout.
+    // after the leading control, keeping its place in the layout. QWidget::setTabOrder cannot
+    // do this here: the bar is still a window of its own, whose chain is a circle (bar, actions,
+    // leading control, bar), and on a circle the leading control already comes before the first
+    // action, so setTabOrder(leading, action) leaves the chain as it is.
     for (int i = 0; i < layout_->count(); ++i) {
         QWidget* action = layout_->itemAt(i)->widget();
         if (action == nullptr || action == title_)
