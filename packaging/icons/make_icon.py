@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes Fernquill's application icon, the happy fox's head on a rounded fern-green
-square, to packaging/icons/org.fernquill.Fernquill.svg and renders next to it, with
-rsvg-convert (and optipng when present), the 256 px PNG the package installs and the window's
-own icon, window.png, at 128 px: the most a window shows it at (the About panel's 64 px at
-2x); title and task bars scale it down. The head is drawn by the same code
-as the pet's artwork, assets/src/make_svgs.py, so the two stay alike."""
+square, to packaging/icons/org.fernquill.Fernquill.svg and renders it, with rsvg-convert (and
+optipng when present), at every size the package installs for desktops that take a fixed-size
+picture (16 to 256 px, in hicolor/<size>x<size>/apps/ beside it). The 128 px one is also the
+window's own icon: the most a window shows it at (the About panel's 64 px at 2x); title and
+task bars scale it down. The head is drawn by the same code as the pet's artwork,
+assets/src/make_svgs.py, so the two stay alike."""
 
 import os
 import shutil
@@ -19,6 +20,8 @@ sys.path.insert(0, os.path.join(REPO, "assets", "src"))
 import make_svgs as art  # noqa: E402
 
 APP_ID = "org.fernquill.Fernquill"
+# The fixed sizes of the hicolor theme that launchers, docks and task bars ask for.
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def head():
@@ -53,11 +56,13 @@ def icon():
 
 def main():
     svg_path = os.path.join(HERE, APP_ID + ".svg")
-    png_path = os.path.join(HERE, APP_ID + ".png")
     with open(svg_path, "w", encoding="utf-8") as f:
         f.write(icon())
     print(os.path.relpath(svg_path, REPO))
-    for path, side in ((png_path, 256), (os.path.join(HERE, "window.png"), 128)):
+    for side in SIZES:
+        folder = os.path.join(HERE, "hicolor", f"{side}x{side}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, APP_ID + ".png")
         subprocess.run(["rsvg-convert", "--format=png", f"--width={side}", f"--height={side}",
                         "-o", path, svg_path], check=True)
         if shutil.which("optipng"):

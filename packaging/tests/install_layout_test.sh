@@ -34,7 +34,13 @@ expected="usr/bin/fernquill
 usr/lib/fernquill/libApp.so
 usr/lib/fernquill/libfernquill-ui.so
 usr/share/applications/org.fernquill.Fernquill.desktop
+usr/share/icons/hicolor/128x128/apps/org.fernquill.Fernquill.png
+usr/share/icons/hicolor/16x16/apps/org.fernquill.Fernquill.png
+usr/share/icons/hicolor/24x24/apps/org.fernquill.Fernquill.png
 usr/share/icons/hicolor/256x256/apps/org.fernquill.Fernquill.png
+usr/share/icons/hicolor/32x32/apps/org.fernquill.Fernquill.png
+usr/share/icons/hicolor/48x48/apps/org.fernquill.Fernquill.png
+usr/share/icons/hicolor/64x64/apps/org.fernquill.Fernquill.png
 usr/share/icons/hicolor/scalable/apps/org.fernquill.Fernquill.svg
 usr/share/metainfo/org.fernquill.Fernquill.metainfo.xml"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -43,6 +49,13 @@ if [[ "$actual" != "$expected" ]]; then
     fail "installed files differ from the expected layout (< expected, > installed)"
 fi
 [[ -x "$usr/bin/fernquill" ]] || fail "bin/fernquill is not executable"
+
+# Each fixed-size icon is a picture of the size its folder names.
+for icon in "$usr"/share/icons/hicolor/*x*/apps/org.fernquill.Fernquill.png; do
+    side=$(basename "$(dirname "$(dirname "$icon")")")
+    file -b "$icon" | grep -q "PNG image data, ${side/x/ x }," ||
+        fail "${icon#"$root"/} is not a $side PNG: $(file -b "$icon")"
+done
 
 # RUNPATHs are relative to the installed files, never into the build tree.
 runpath() { readelf -d "$1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p'; }
