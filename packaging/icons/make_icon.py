@@ -22,6 +22,8 @@ import make_svgs as art  # noqa: E402
 APP_ID = "org.fernquill.Fernquill"
 # The fixed sizes of the hicolor theme that launchers, docks and task bars ask for.
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The one of them that is also the window's own icon.
+WINDOW_SIZE = 128
 
 
 def head():
@@ -66,7 +68,13 @@ def main():
         subprocess.run(["rsvg-convert", "--format=png", f"--width={side}", f"--height={side}",
                         "-o", path, svg_path], check=True)
         if shutil.which("optipng"):
-            subprocess.run(["optipng", "-quiet", "-strip", "all", "-o3", path], check=True)
+            # The window's icon, decoded before the first frame, has no row filters and is
+            # stored uncompressed: reading it costs less than inflating it.
+            options = ["-f0"] if side == WINDOW_SIZE else ["-o3"]
+            subprocess.run(["optipng", "-quiet", "-strip", "all", *options, path], check=True)
+        if side == WINDOW_SIZE:
+            subprocess.run([sys.executable, os.path.join(REPO, "scripts", "store-png.py"), path],
+                           check=True)
         print(os.path.relpath(path, REPO))
 
 
