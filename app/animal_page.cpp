@@ -1,5 +1,6 @@
 #include "app/animal_page.h"
 
+#include "app/game_icons.h"
 #include "app/model/animal_image.h"
 #include "app/model/data.h"
 #include "app/model/shop_item.h"
@@ -10,7 +11,6 @@
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"
-#include "ui/resources/icons.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
@@ -66,7 +66,7 @@ QString AnimalPage::summary() const {
 
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ",
+    bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::onTitleBar()), "FAQ",
                                               "Frequently asked questions", bar,
                                               [] { ui::openFresh<QuestionsPage>(); }));
 
@@ -81,8 +81,8 @@ ui::PageContent AnimalPage::render() {
         new ui::Button(ui::Button::Kind::raised, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
     auto* shop =
         new ui::Button(ui::Button::Kind::raised, "Shop", body, [] { ui::openFresh<ShopPage>(); });
-    tasks->setGlyph(&ui::Icons::taskList);
-    shop->setGlyph(&ui::Icons::bag);
+    tasks->setGlyph(&GameIcons::taskList);
+    shop->setGlyph(&GameIcons::bag);
     tasks->setTextSize(18);
     shop->setTextSize(18);
     moves->addWidget(tasks);
