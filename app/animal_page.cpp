@@ -1,16 +1,16 @@
 #include "app/animal_page.h"
 
+#include "app/game_icons.h"
 #include "app/model/animal_image.h"
 #include "app/model/data.h"
 #include "app/model/shop_item.h"
 #include "app/questions_page.h"
 #include "app/shop_page.h"
 #include "app/task_page.h"
-#include "app/widgets/mark_meter.h"
+#include "app/widgets/happiness_meter.h"
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"
-#include "ui/resources/icons.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
@@ -48,13 +48,6 @@ void AnimalPage::dispose() {
     timer_.cancel();
 }
 
-std::string AnimalPage::happinessBar(std::int64_t happiness) {
-    std::string bar;
-    for (std::int64_t counter = 0; counter < happiness; counter += 5)
-        bar += '|';
-    return bar;
-}
-
 void AnimalPage::build() {
     view_.coins = std::to_string(Data::coins);
     animalImage().refreshImage();
@@ -62,7 +55,6 @@ void AnimalPage::build() {
     view_.imagePath = Data::imagePath;
     view_.description = Data::description;
     view_.happiness = Data::happiness;
-    view_.bar = happinessBar(Data::happiness);
     view_.worn = wornItem();
 }
 
@@ -74,7 +66,7 @@ QString AnimalPage::summary() const {
 
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->addTrailingAction(new ui::IconButton(ui::Icons::help(ui::Theme::onTitleBar()), "FAQ",
+    bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::onTitleBar()), "FAQ",
                                               "Frequently asked questions", bar,
                                               [] { ui::openFresh<QuestionsPage>(); }));
 
@@ -89,8 +81,8 @@ ui::PageContent AnimalPage::render() {
         new ui::Button(ui::Button::Kind::raised, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
     auto* shop =
         new ui::Button(ui::Button::Kind::raised, "Shop", body, [] { ui::openFresh<ShopPage>(); });
-    tasks->setGlyph(&ui::Icons::taskList);
-    shop->setGlyph(&ui::Icons::bag);
+    tasks->setGlyph(&GameIcons::taskList);
+    shop->setGlyph(&GameIcons::bag);
     tasks->setTextSize(18);
     shop->setTextSize(18);
     moves->addWidget(tasks);
@@ -130,12 +122,7 @@ ui::PageContent AnimalPage::render() {
     column->addWidget(coins);
 
     auto* happiness = new ui::Card;
-    auto* line = new ui::MarkMeter("Happiness: ", int(view_.bar.size()), 20, moodColour(mood),
-                                   view_.happiness, 100);
-    line->setAccessibleName("Happiness");
-    line->setAccessibleDescription(QString::number(view_.happiness) + " out of 100");
-    line->setReadableByKeyboard();
-    happiness->content()->addWidget(line);
+    happiness->content()->addWidget(new HappinessMeter(view_.happiness, moodColour(mood)));
     column->addWidget(happiness);
     column->addStretch(1);
 

@@ -18,9 +18,8 @@ public:
         std::string coins;            // decimal digits
         std::string imagePath;        // as refreshImage left it
         std::string description;      // as petDescription left it
-        std::string bar;              // one "|" per started 5 points of happiness
         std::optional<ShopItem> worn; // the item worn, for the picture's words
-        std::int64_t happiness = 0;
+        std::int64_t happiness = 0;   // as the model holds it, even out of 0..100
     };
 
     QString name() const override { return "Patches"; }
@@ -32,9 +31,6 @@ public:
     void dispose() override;
 
     const View& view() const { return view_; }
-
-    // "|" for each started 5 points: none at 0 or below, 1 for 1..5, 20 for 96..100.
-    static std::string happinessBar(std::int64_t happiness);
 
 private:
     ui::PeriodicTimer timer_;

@@ -1,12 +1,12 @@
 #include "app/task_page.h"
 
 #include "app/animal_page.h"
+#include "app/game_icons.h"
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
 #include "ui/core/acknowledgement.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"
-#include "ui/resources/icons.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/text.h"
@@ -80,8 +80,8 @@ ui::PageContent TaskPage::render() {
             ui::Acknowledgement::acknowledge("New task: " + newTask(k), cardName(k));
             ui::openFresh<TaskPage>();
         });
-        complete->setGlyph(&ui::Icons::check);
-        refresh->setGlyph(&ui::Icons::swap);
+        complete->setGlyph(&GameIcons::check);
+        refresh->setGlyph(&GameIcons::swap);
         // Named per card, so the fresh screen after a press gives the focus back to the same
         // button of the same card.
         const QString number = QString::number(slot);

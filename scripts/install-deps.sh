@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake make pkgconf
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libqt6opengl6-dev
+    # Qt's SVG icon engine, a plug-in loaded at run time, draws the icons
+    libqt6svg6
     libgtest-dev libbenchmark-dev
     xvfb xauth valgrind
     # the scale-factor test reads the window with xwd

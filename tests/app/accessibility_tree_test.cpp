@@ -6,7 +6,7 @@
 // boxes are groups, headings are headings.
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
-#include "app/widgets/mark_meter.h"
+#include "app/widgets/happiness_meter.h"
 #include "tests/support/game_harness.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/framed_box.h"
@@ -216,22 +216,22 @@ private slots:
     // in words.
     void meterLineSaysItsNameAndValue_data() {
         QTest::addColumn<qint64>("happiness");
+        QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("line");
-        QTest::newRow("start") << qint64(30) << "Happiness: 30 out of 100";
-        QTest::newRow("full") << qint64(100) << "Happiness: 100 out of 100";
-        QTest::newRow("empty") << qint64(0) << "Happiness: 0 out of 100";
+        QTest::newRow("start") << qint64(30) << qint64(30) << "Happiness: 30 out of 100";
+        QTest::newRow("full") << qint64(100) << qint64(100) << "Happiness: 100 out of 100";
+        QTest::newRow("empty") << qint64(0) << qint64(0) << "Happiness: 0 out of 100";
+        QTest::newRow("below empty") << qint64(-7) << qint64(0) << "Happiness: 0 out of 100";
     }
 
     void meterLineSaysItsNameAndValue() {
         QFETCH(qint64, happiness);
+        QFETCH(qint64, value);
         QFETCH(QString, line);
         GameHarness game;
         Data::happiness = happiness;
         QVERIFY(game.press("Login"));
-        ui::MarkMeter* meter = nullptr; // (findChild would take any label for a meter)
-        for (QWidget* w : game.page()->findChildren<QWidget*>())
-            if (auto* found = dynamic_cast<ui::MarkMeter*>(w))
-                meter = found;
+        auto* meter = game.page()->findChild<HappinessMeter*>();
         QVERIFY(meter);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(meter);
         QVERIFY(node);
@@ -241,7 +241,10 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), line);
         QVERIFY(node->valueInterface());
-        QCOMPARE(node->valueInterface()->currentValue().toLongLong(), happiness);
+        QCOMPARE(node->valueInterface()->currentValue().toLongLong(), value);
+        QCOMPARE(node->valueInterface()->minimumValue().toLongLong(), 0);
+        QCOMPARE(node->valueInterface()->maximumValue().toLongLong(), 100);
+        QCOMPARE(node->text(QAccessible::Description), QString::number(value) + " out of 100");
         // Each character lies on the meter, where a review finds the line.
         const QRect on(meter->mapToGlobal(QPoint(0, 0)), meter->size());
         QVERIFY(on.contains(text->characterRect(0)));

@@ -6,7 +6,7 @@
 #include "app/shop_page.h"
 #include "app/sign_up.h"
 #include "app/task_page.h"
-#include "app/widgets/mark_meter.h"
+#include "app/widgets/happiness_meter.h"
 #include "tests/support/contrast.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/output_capture.h"
@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 QStringList stack(const ui::Navigator& navigator) {
@@ -39,6 +41,32 @@ QStringList labelTexts(QWidget* page) {
         if (!label->text().isEmpty())
             texts << label->text();
     return texts;
+}
+
+// The pet screen's happiness meter.
+HappinessMeter* meterOf(QWidget* page) {
+    return page->findChild<HappinessMeter*>();
+}
+
+// How many slots of the meter show filled, in its colour, as it shows: the runs of that colour
+// across its middle.
+qsizetype filledSlots(HappinessMeter* meter) {
+    const QImage image = meter->grab().toImage();
+    const QColor fill = meter->palette().color(QPalette::Highlight);
+    const auto near = [&fill](QColor c) {
+        return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                   std::abs(c.blue() - fill.blue()) <
+               24;
+    };
+    qsizetype runs = 0;
+    bool inRun = false;
+    const int y = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool filled = near(image.pixelColor(x, y));
+        runs += filled && !inRun;
+        inRun = filled;
+    }
+    return runs;
 }
 
 QList<QLineEdit*> fields(QWidget* page) {
@@ -123,12 +151,19 @@ private slots:
         GameHarness game;
         QVERIFY(game.press("Login"));
         const QStringList before = labelTexts(game.page());
+        QVERIFY(meterOf(game.page()));
+        QCOMPARE(meterOf(game.page())->value(), 30);
+        QCOMPARE(filledSlots(meterOf(game.page())), 6);
         clock.advance(Data::decayPeriod * 3);
         QCOMPARE(Data::happiness, 24);
         QCOMPARE(labelTexts(game.page()), before);
+        QCOMPARE(meterOf(game.page())->value(), 30);
+        QCOMPARE(filledSlots(meterOf(game.page())), 6);
         QVERIFY(game.press("Tasks"));
         QVERIFY(game.press("Back"));
-        QVERIFY(labelTexts(game.page()).contains("Happiness: |||||"));
+        QVERIFY(meterOf(game.page()));
+        QCOMPARE(meterOf(game.page())->value(), 24);
+        QCOMPARE(filledSlots(meterOf(game.page())), 5);
     }
 
     void petScreenShowsTheStateAtItsBuild_data() {
@@ -162,7 +197,10 @@ private slots:
         Data::coins = 321;
         QVERIFY(game.press("Login"));
         const QStringList texts = labelTexts(game.page());
-        QVERIFY2(texts.contains("Happiness: " + bar), qPrintable(texts.join(" / ")));
+        HappinessMeter* meter = meterOf(game.page());
+        QVERIFY(meter);
+        QCOMPARE(meter->text(), QString("Happiness: "));
+        QCOMPARE(filledSlots(meter), bar.size()); // one slot for each mark
         QVERIFY(texts.contains("Coins: 321"));
         QVERIFY(texts.contains("Patches"));
         QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath), picture);
@@ -182,10 +220,7 @@ private slots:
         GameHarness game;
         Data::happiness = happiness;
         QVERIFY(game.press("Login"));
-        // The meter has no meta-object of its own, so findChild would take any label.
-        ui::MarkMeter* meter = nullptr;
-        for (QLabel* label : game.page()->findChildren<QLabel*>())
-            meter = meter ? meter : dynamic_cast<ui::MarkMeter*>(label);
+        HappinessMeter* meter = meterOf(game.page());
         QVERIFY(meter);
         // On its card, as it shows.
         const QImage image =
@@ -260,7 +295,9 @@ private slots:
         QVERIFY(texts.contains(
             "Patches is a sad fox right now. Maybe do some tasks to make him happier?"));
         QVERIFY(texts.contains("Coins: 0"));
-        QVERIFY(texts.contains("Happiness: ||||||"));
+        QVERIFY(meterOf(game.page()));
+        QCOMPARE(meterOf(game.page())->text(), QString("Happiness: "));
+        QCOMPARE(filledSlots(meterOf(game.page())), 6);
         QCOMPARE(game.top<AnimalPage>()->view().imagePath, "assets/fox-images/sad-fox.png");
     }
 

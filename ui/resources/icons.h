@@ -2,26 +2,27 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QString>
 
 namespace ui {
 
-// The toolkit's own icons, drawn as vectors so they stay sharp at any scale.
+// Icons drawn from single-colour SVG files: symbolic icons, black on transparent on a 24 x 24
+// grid, shown in whatever colour they are asked for. They stay sharp at every size and pixel
+// ratio: each pixmap is rendered from the SVG at the size times the ratio Qt asks for. Loading
+// them needs Qt's SVG icon engine (Debian package libqt6svg6), a plug-in loaded with the first
+// icon made, not before.
 class Icons {
 public:
     // A left arrow with a shaft: the standard back control.
     static QIcon backArrow(QColor color);
     // A bare left chevron: the back arrow that screens place in their own title bars.
     static QIcon chevron(QColor color);
-    // A question mark in a circle.
-    static QIcon help(QColor color);
-    // A tick: a task done.
-    static QIcon check(QColor color);
-    // Two arrows chasing each other round: swap for another.
-    static QIcon swap(QColor color);
-    // A clipboard with ticked lines: the task list.
-    static QIcon taskList(QColor color);
-    // A shopping bag.
-    static QIcon bag(QColor color);
+
+    // The black SVG icon at path (a file or a ":/" resource), drawn in color; disabled, faded
+    // to 38 % of color's opacity. A file that does not load (missing or not SVG, or Qt's SVG
+    // icon engine missing) gives a warning naming it, once, and an icon that draws nothing.
+    // For the GUI thread only.
+    static QIcon tinted(const QString& path, QColor color);
 };
 
 } // namespace ui

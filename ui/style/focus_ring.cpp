@@ -1,7 +1,10 @@
 #include "ui/style/focus_ring.h"
 
+#include "ui/style/theme.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace ui {
@@ -51,6 +54,16 @@ void FocusRing::install() {
 
 bool FocusRing::shownOn(const QWidget* widget) {
     return widget->hasFocus() && keyboardLast;
+}
+
+void FocusRing::paintOn(QWidget* widget) {
+    if (!shownOn(widget))
+        return;
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Theme::accentText(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
 } // namespace ui

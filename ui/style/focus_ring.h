@@ -15,6 +15,10 @@ public:
 
     // True when widget has the focus and the last input came from the keyboard.
     static bool shownOn(const QWidget* widget);
+
+    // Paints the ring around the widget's whole box, from inside its paintEvent, when
+    // shownOn(widget); nothing otherwise. Controls that draw no ring of their own use it.
+    static void paintOn(QWidget* widget);
 };
 
 } // namespace ui

@@ -1,9 +1,6 @@
 #include "ui/widgets/text.h"
 
 #include "ui/style/focus_ring.h"
-#include "ui/style/theme.h"
-
-#include <QPainter>
 
 #include <algorithm>
 
@@ -37,13 +34,7 @@ void Text::paintEvent(QPaintEvent* event) {
 }
 
 void Text::paintFocusRing() {
-    if (!FocusRing::shownOn(this))
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::accentText(), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    FocusRing::paintOn(this);
 }
 
 void Text::keepRoomFor(const QStringList& texts) {
