@@ -1,6 +1,6 @@
 #include "app/main.h"
 
-#include "app/login_page.h"
+#include "app/screens/login_page.h"
 
 ui::AppConfig MyApp::config() const {
     return {.title = "Fernquill",

@@ -1,13 +1,13 @@
 // A whole round of the game played with the keyboard alone: Tab and Shift+Tab move the
 // focus, Space and Enter press, Escape and Alt+Left take the standard back. Every key goes
 // where a real key press goes, to the widget that has the focus.
-#include "app/animal_page.h"
-#include "app/login_page.h"
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
-#include "app/questions_page.h"
-#include "app/shop_page.h"
-#include "app/task_page.h"
+#include "app/screens/animal_page.h"
+#include "app/screens/login_page.h"
+#include "app/screens/questions_page.h"
+#include "app/screens/shop_page.h"
+#include "app/screens/task_page.h"
 #include "tests/support/game_harness.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/core/acknowledgement.h"

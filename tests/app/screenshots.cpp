@@ -2,8 +2,8 @@
 // more with the keyboard focus on the lowest control of the task screen and of the shop (in
 // a short window, these show that the focus scrolls it into view).
 // Usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]
-#include "app/animal_page.h"
 #include "app/model/data.h"
+#include "app/screens/animal_page.h"
 #include "tests/support/game_harness.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // clipboard, right-to-left text, emoji and a very long word. The field must keep exactly what
 // it was given, print none of it, and go away with its screen.
 #include "app/model/data.h"
-#include "app/sign_up.h"
+#include "app/screens/sign_up.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/output_capture.h"
 

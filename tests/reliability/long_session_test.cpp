@@ -1,7 +1,7 @@
 // A simulated day with fifty pet screens open: every screen ticks on its own phase, the total
 // decay is exact, and nothing grows but the screens themselves.
-#include "app/animal_page.h"
 #include "app/model/data.h"
+#include "app/screens/animal_page.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/sim_clock.h"
 #include "ui/timing/timer_scheduler.h"

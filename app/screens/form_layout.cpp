@@ -1,4 +1,4 @@
-#include "app/form_layout.h"
+#include "app/screens/form_layout.h"
 
 #include "ui/accessibility/accessible_role.h"
 #include "ui/widgets/text.h"

@@ -1,7 +1,7 @@
-#include "app/sign_up.h"
+#include "app/screens/sign_up.h"
 
-#include "app/enter_game_button.h"
-#include "app/form_layout.h"
+#include "app/screens/enter_game_button.h"
+#include "app/screens/form_layout.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"
 #include "ui/widgets/backdrop.h"

@@ -1,8 +1,8 @@
-#include "app/shop_page.h"
+#include "app/screens/shop_page.h"
 
-#include "app/animal_page.h"
 #include "app/model/data.h"
 #include "app/model/shop_item.h"
+#include "app/screens/animal_page.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/core/acknowledgement.h"
 #include "ui/core/navigator.h"

@@ -1,4 +1,4 @@
-#include "app/questions_page.h"
+#include "app/screens/questions_page.h"
 
 #include "ui/accessibility/accessible_role.h"
 #include "ui/core/page_body.h"

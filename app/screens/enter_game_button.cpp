@@ -1,6 +1,6 @@
-#include "app/enter_game_button.h"
+#include "app/screens/enter_game_button.h"
 
-#include "app/animal_page.h"
+#include "app/screens/animal_page.h"
 #include "ui/core/debug_log.h"
 #include "ui/core/navigator.h"
 #include "ui/widgets/button.h"

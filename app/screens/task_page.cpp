@@ -1,9 +1,9 @@
-#include "app/task_page.h"
+#include "app/screens/task_page.h"
 
-#include "app/animal_page.h"
-#include "app/game_icons.h"
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
+#include "app/screens/animal_page.h"
+#include "app/widgets/game_icons.h"
 #include "ui/core/acknowledgement.h"
 #include "ui/core/navigator.h"
 #include "ui/core/page_body.h"

@@ -1,4 +1,4 @@
-#include "app/game_icons.h"
+#include "app/widgets/game_icons.h"
 
 #include "ui/resources/icons.h"
 
