@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace ui {
@@ -51,6 +52,10 @@ void FocusRing::install() {
 
 bool FocusRing::shownOn(const QWidget* widget) {
     return widget->hasFocus() && keyboardLast;
+}
+
+void FocusRing::markOn(QStyleOption& option, const QWidget* widget) {
+    option.state.setFlag(QStyle::State_KeyboardFocusChange, shownOn(widget));
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
-class QPainter;
-class QRectF;
+class QStyleOption;
 class QWidget;
 
 namespace ui {
@@ -15,6 +14,10 @@ public:
 
     // True when widget has the focus and the last input came from the keyboard.
     static bool shownOn(const QWidget* widget);
+    // Tells the style whether to draw widget's ring: sets option's State_KeyboardFocusChange
+    // to shownOn(widget). GameStyle draws a control's ring when that flag and State_HasFocus
+    // are both set.
+    static void markOn(QStyleOption& option, const QWidget* widget);
 };
 
 } // namespace ui

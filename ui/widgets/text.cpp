@@ -41,7 +41,7 @@ void Text::paintFocusRing() {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::accentText(), 2));
+    painter.setPen(QPen(Theme::primaryFill(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
