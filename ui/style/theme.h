@@ -59,7 +59,8 @@ public:
     static QColor hoverShade();
     static QColor pressShade();
 
-    // Cards: the face (white, as text on the page is measured against) and its faint outline.
+    // Cards: the face, white, the ground the text on cards is checked for contrast against;
+    // and its faint outline.
     static QColor cardFace();
     static QColor cardEdge();
     // Framed boxes: the border of both shapes, the warm fill of a badge, the white of a bubble.
