@@ -13,13 +13,13 @@ namespace ui {
 // Qt's dotted focus rectangles are left out.
 // - Look::button (ui::Button), a CE_PushButton: a flat one (QStyleOptionButton::Flat) is a
 //   text button, its text in primaryFill on no fill, a pale tint under the pointer
-//   (State_MouseOver) and a deeper one while pressed (State_Sunken), and as ring a two-pixel
-//   outline in the text's colour; with the widget's onDarkProperty set, for a dark picture,
-//   its text is a pale tint and its fills translucent white. Any other is raised: white text
-//   on a rounded primaryFill box, darker under the pointer and darker still while pressed, over
-//   a soft shadow that sinks while pressed, with a three-pixel ring in focusOnFill. The
-//   option's icon, iconSize big, stands before the text, the two centred together; an empty
-//   iconSize means no glyph. Both keep room round the box for the ring.
+//   (State_MouseOver) or with the ring, a deeper one while pressed (State_Sunken), and as ring
+//   a two-pixel outline in the text's colour; with the widget's onDarkProperty set, for a dark
+//   picture, its text is a pale tint and its fills translucent white. Any other is raised:
+//   white text on a rounded primaryFill box, a shade lighter under the pointer and darker
+//   while pressed, over a soft shadow that sinks while pressed, with a three-pixel ring in
+//   focusOnFill. The option's icon, iconSize big, stands before the text, the two centred
+//   together; an empty iconSize means no glyph. Both keep room round the box for the ring.
 // - Look::iconButton (ui::IconButton), a CC_ToolButton: a round disc, a faint shade under the
 //   pointer, a deeper one while pressed, and with the ring a pale tint in a three-pixel dark
 //   blue circle; the icon in the middle.

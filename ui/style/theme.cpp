@@ -80,6 +80,10 @@ QColor Theme::titleBar() {
     return active().titleBarColor;
 }
 
+QColor Theme::plainTitleBar() {
+    return QColor(Qt::white);
+}
+
 QColor Theme::primaryFill() {
     return active().swatch.shade(800);
 }

@@ -17,11 +17,7 @@ struct Swatch {
     static Swatch lightBlue();
 };
 
-struct ThemeSettings {
-    Swatch swatch = Swatch::lightBlue();
-    QString fontFamily;
-    QColor titleBarColor = Qt::white;
-};
+struct ThemeSettings;
 
 // The application's one light theme, and the only place its colours are written down: the
 // swatch gives the primary fills, tints and rings; every other colour of the toolkit is one of
@@ -32,8 +28,10 @@ public:
     // from these colours; no style sheet). Call after QApplication exists.
     static void apply(const ThemeSettings& settings);
 
-    // The title bar's background.
+    // The title bar's background: the settings' titleBarColor.
     static QColor titleBar();
+    // The title bar's background when the settings name none: white.
+    static QColor plainTitleBar();
     // The fill of primary actions (raised buttons): dark enough for white text (4.9:1). Also
     // the ink of text buttons, links and focus rings on light ground.
     static QColor primaryFill();
@@ -83,6 +81,12 @@ public:
     static QColor buttonShadowPressed();
     // The dark ripple a picture band spreads when pressed, at its start; it fades from there.
     static QColor ripple();
+};
+
+struct ThemeSettings {
+    Swatch swatch = Swatch::lightBlue();
+    QString fontFamily;
+    QColor titleBarColor = Theme::plainTitleBar();
 };
 
 } // namespace ui
