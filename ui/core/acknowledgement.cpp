@@ -2,6 +2,7 @@
 
 #include "ui/accessibility/announcer.h"
 #include "ui/core/page_body.h"
+#include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/title_bar.h"
 
@@ -41,7 +42,7 @@ constexpr int highlightMs = 900;
 // A soft tint over the changed control, removed after highlightMs.
 void highlight(QWidget* control) {
     auto* effect = new QGraphicsColorizeEffect(control);
-    effect->setColor(Theme::accentText());
+    effect->setColor(Theme::primaryFill());
     effect->setStrength(0.35);
     control->setGraphicsEffect(effect);
     QTimer::singleShot(highlightMs, control, [control] { control->setGraphicsEffect(nullptr); });
@@ -91,7 +92,7 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     f.setPixelSize(15);
     setFont(f);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::WindowText, Theme::lightInk());
     setPalette(p);
     hide();
     page->installEventFilter(this);
@@ -182,12 +183,11 @@ bool Acknowledgement::placeOnTitleBar() {
 void Acknowledgement::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     // A soft shadow, then a deep green pill: good news, white text at 7:1.
     const QRectF pill = QRectF(rect()).adjusted(1, 0, -1, -3);
-    painter.setBrush(QColor(0, 0, 0, 40));
-    painter.drawRoundedRect(pill.translated(0, 2), 16, 16);
-    painter.setBrush(QColor(0x1F6B3A));
+    SoftShadow{.color = Theme::noteShadow(), .drop = 2}.paint(painter, pill, 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::noteFill());
     painter.drawRoundedRect(pill, 16, 16);
     painter.end();
     QLabel::paintEvent(event);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace ui {
@@ -61,9 +62,13 @@ void FocusRing::paintOn(QWidget* widget) {
         return;
     QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::accentText(), 2));
+    painter.setPen(QPen(Theme::primaryFill(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void FocusRing::markOn(QStyleOption& option, const QWidget* widget) {
+    option.state.setFlag(QStyle::State_KeyboardFocusChange, shownOn(widget));
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
-class QPainter;
-class QRectF;
+class QStyleOption;
 class QWidget;
 
 namespace ui {
@@ -19,6 +18,10 @@ public:
     // Paints the ring around the widget's whole box, from inside its paintEvent, when
     // shownOn(widget); nothing otherwise. Controls that draw no ring of their own use it.
     static void paintOn(QWidget* widget);
+    // Tells the style whether to draw widget's ring: sets option's State_KeyboardFocusChange
+    // to shownOn(widget). GameStyle draws a control's ring when that flag and State_HasFocus
+    // are both set.
+    static void markOn(QStyleOption& option, const QWidget* widget);
 };
 
 } // namespace ui

@@ -1,67 +1,172 @@
 #include "ui/style/game_style.h"
 
+#include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
 namespace {
 
-// Room for the focus ring around a text field.
-constexpr int fieldFrame = 3;
+constexpr int fieldFrame = 3; // room for the focus ring around a text field
+constexpr int buttonRing = 3; // room kept round a button's box for its focus ring
+constexpr int glyphGap = 8;   // between a button's glyph and its text
+constexpr qreal cardRadius = 14;
 
-} // namespace
+// The look widget names, if it names one.
+std::optional<GameStyle::Look> lookOf(const QWidget* widget) {
+    if (!widget)
+        return std::nullopt;
+    const QVariant look = widget->property(GameStyle::lookProperty);
+    if (!look.isValid())
+        return std::nullopt;
+    return GameStyle::Look(look.toInt());
+}
 
-GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+bool ringShown(const QStyleOption& option) {
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
 
-void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
-    switch (element) {
-    case PE_FrameFocusRect:
-        return;
-    case PE_FrameLineEdit:
-        return; // the panel draws the frame
-    case PE_PanelLineEdit: {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter->setPen(QPen(QColor(0x8C8C8C), 1));
-        painter->setBrush(option->palette.base());
-        painter->drawRoundedRect(box, 6, 6);
-        if (option->state & State_HasFocus) {
-            painter->setPen(QPen(Theme::tint(800), fieldFrame));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(box, 6, 6);
+bool raised(const QStyleOptionButton& option) {
+    return !(option.features & QStyleOptionButton::Flat);
+}
+
+int buttonPadding(const QStyleOptionButton& option) {
+    return raised(option) ? 22 : 12;
+}
+
+bool hasGlyph(const QStyleOptionButton& option) {
+    return !option.iconSize.isEmpty();
+}
+
+void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidget* widget) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box =
+        QRectF(option.rect).adjusted(buttonRing, buttonRing, -buttonRing, -buttonRing);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool down = option.state & QStyle::State_Sunken;
+    const bool focusRing = ringShown(option);
+    const QColor ink = GameStyle::buttonInk(option, widget);
+
+    painter.setPen(Qt::NoPen);
+    if (raised(option)) {
+        constexpr qreal radius = 12;
+        const SoftShadow shadow{.color =
+                                    down ? Theme::buttonShadowPressed() : Theme::buttonShadow(),
+                                .drop = down ? 1.0 : 2.0};
+        shadow.paint(painter, box, radius);
+        painter.setBrush(down      ? Theme::tint(900)
+                         : hovered ? Theme::tint(700)
+                                   : Theme::primaryFill());
+        painter.drawRoundedRect(box, radius, radius);
+        if (focusRing) {
+            painter.setPen(QPen(Theme::focusOnFill(), buttonRing));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
         }
-        painter->restore();
+    } else {
+        constexpr qreal radius = 9;
+        const bool onDark = widget && widget->property(GameStyle::onDarkProperty).toBool();
+        QColor fill = Qt::transparent;
+        if (down)
+            fill = onDark ? Theme::onDarkPressed() : Theme::tint(100);
+        else if (hovered || focusRing)
+            fill = onDark ? Theme::onDarkHover() : Theme::tint(50);
+        painter.setBrush(fill);
+        if (focusRing)
+            painter.setPen(QPen(ink, 2));
+        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), radius, radius);
+    }
+
+    // The glyph and the text, centred together.
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int iconSide = hasGlyph(option) ? option.iconSize.width() : 0;
+    const int textWidth = metrics.horizontalAdvance(option.text);
+    const int contentWidth = textWidth + (hasGlyph(option) ? iconSide + glyphGap : 0);
+    qreal x = box.center().x() - contentWidth / 2.0;
+    if (hasGlyph(option)) {
+        const QRect iconBox(int(x), int(box.center().y() - iconSide / 2.0), iconSide, iconSide);
+        option.icon.paint(&painter, iconBox);
+        x += iconSide + glyphGap;
+    }
+    painter.setPen(ink);
+    painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, option.text);
+    painter.restore();
+}
+
+void drawIconButton(const QStyleOptionToolButton& option, QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(option.rect).adjusted(4, 4, -4, -4);
+    const bool focusRing = ringShown(option);
+    QColor fill = Qt::transparent;
+    if (option.state & QStyle::State_Sunken)
+        fill = Theme::pressShade();
+    else if (focusRing)
+        fill = Theme::tint(50);
+    else if (option.state & QStyle::State_MouseOver)
+        fill = Theme::hoverShade();
+    painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(disc);
+    const QSize side = option.iconSize;
+    const QRect& r = option.rect;
+    option.icon.paint(&painter, QRect(r.topLeft() + QPoint((r.width() - side.width()) / 2,
+                                                           (r.height() - side.height()) / 2),
+                                      side));
+    painter.restore();
+}
+
+void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (look == GameStyle::Look::card) {
+        const QRectF face = QRectF(rect).adjusted(1, 1, -1, -4);
+        const SoftShadow shadow{
+            .color = Theme::cardShadow(), .layers = 3, .drop = 1, .spread = {0.5, 0}};
+        shadow.paint(painter, face, cardRadius);
+        painter.setPen(QPen(Theme::cardEdge(), 1));
+        painter.setBrush(Theme::cardFace());
+        painter.drawRoundedRect(face, cardRadius, cardRadius);
+        painter.restore();
         return;
     }
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    if (look == GameStyle::Look::badge) {
+        const qreal radius = std::min(box.height() / 2, 18.0);
+        outline.addRoundedRect(box, radius, radius);
+        painter.setBrush(Theme::badgeFill());
+    } else {
+        constexpr qreal tail = GameStyle::bubbleTail;
+        box.setTop(box.top() + tail);
+        outline.addRoundedRect(box, 14, 14);
+        QPainterPath pointer;
+        const qreal x = box.left() + 34;
+        pointer.moveTo(x - 9, box.top() + 1);
+        pointer.lineTo(x + 2, box.top() - tail);
+        pointer.lineTo(x + 7, box.top() + 1);
+        pointer.closeSubpath();
+        outline = outline.united(pointer);
+        painter.setBrush(Theme::bubbleFill());
     }
+    painter.setPen(QPen(Theme::boxEdge(), 1));
+    painter.drawPath(outline);
+    painter.restore();
 }
 
-int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                           const QWidget* widget) const {
-    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
-        return fieldFrame;
-    if (metric == PM_ScrollBarExtent)
-        return 10; // slim, so a scrolling page keeps its column's width
-    if (metric == PM_ScrollBarSliderMin)
-        return 32;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
-// ------------------------------------------------------------------ progress bars --
-
-namespace {
-
+// A progress bar's track.
 // A slot is this wide, with this gap after it, when there is room; down to the narrowest
 // slots (with the smaller gap) in narrow boxes.
 constexpr qreal slotWidth = 7;
@@ -69,9 +174,6 @@ constexpr qreal slotGap = 3;
 constexpr qreal narrowSlot = 3;
 constexpr qreal narrowGap = 2;
 constexpr int slotHeight = 18;
-// An empty slot: an outline that stands out from a white card at 3.4:1, over a pale fill.
-const QColor emptySlotOutline(0x8A8A8A);
-const QColor emptySlotFill(0xF3F3F3);
 
 QString captionOf(const QStyleOptionProgressBar& bar) {
     return bar.textVisible ? bar.text : QString();
@@ -104,7 +206,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
     const qreal room = (inner.width() - captionWidth) / qreal(slotCount);
     const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
     const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
-    const QPen emptyOutline(emptySlotOutline, 1.5);
+    const QPen emptyOutline(Theme::slotEdge(), 1.5);
     for (int slot = 0; slot < slotCount; ++slot) {
         const QRectF box(captionWidth + slot * pitch, top, pitch - gap, slotHeight);
         if (slot < filled) {
@@ -113,7 +215,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
             painter->drawRoundedRect(box, 2.5, 2.5);
         } else {
             painter->setPen(emptyOutline);
-            painter->setBrush(emptySlotFill);
+            painter->setBrush(Theme::slotFill());
             painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
         }
     }
@@ -122,22 +224,100 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
 
 } // namespace
 
+GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+void GameStyle::setLook(QWidget* widget, Look look) {
+    widget->setProperty(lookProperty, int(look));
+}
+
+QColor GameStyle::buttonInk(const QStyleOptionButton& option, const QWidget* widget) {
+    if (raised(option))
+        return Theme::lightInk();
+    const bool onDark = widget && widget->property(onDarkProperty).toBool();
+    return onDark ? Theme::tint(100) : Theme::primaryFill();
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    switch (element) {
+    case PE_FrameFocusRect:
+        return;
+    case PE_FrameLineEdit:
+        return; // the panel draws the frame
+    case PE_PanelLineEdit: {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter->setPen(QPen(Theme::fieldFrame(), 1));
+        painter->setBrush(option->palette.base());
+        painter->drawRoundedRect(box, 6, 6);
+        if (option->state & State_HasFocus) {
+            painter->setPen(QPen(Theme::tint(800), fieldFrame));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(box, 6, 6);
+        }
+        painter->restore();
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
 void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
-    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-    if (element == CE_ProgressBar && bar && (bar->state & State_Horizontal))
-        return drawSlottedBar(*bar, painter);
+    const std::optional<Look> look = lookOf(widget);
+    if (element == CE_PushButton && look == Look::button)
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            return drawButton(*button, *painter, widget);
+    if (element == CE_ShapedFrame &&
+        (look == Look::card || look == Look::badge || look == Look::bubble))
+        return drawSurface(*look, option->rect, *painter);
+    if (element == CE_ProgressBar)
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+            bar && (bar->state & State_Horizontal))
+            return drawSlottedBar(*bar, painter);
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ToolButton && lookOf(widget) == Look::iconButton)
+        if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option))
+            return drawIconButton(*button, *painter);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
-    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-    if (type == CT_ProgressBar && bar && (bar->state & State_Horizontal))
-        return {bar->fontMetrics.horizontalAdvance(captionOf(*bar)) +
-                    int(progressSlots * (narrowSlot + narrowGap)) + 1,
-                std::max(bar->fontMetrics.height(), slotHeight) + 4};
+    if (type == CT_PushButton && lookOf(widget) == Look::button)
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const QFontMetrics& metrics = button->fontMetrics;
+            int width = metrics.horizontalAdvance(button->text) + 2 * buttonPadding(*button) +
+                        2 * buttonRing;
+            if (hasGlyph(*button))
+                width += button->iconSize.width() + glyphGap;
+            const int height = metrics.height() + (raised(*button) ? 16 : 12) + 2 * buttonRing;
+            return {width, height};
+        }
+    if (type == CT_ProgressBar)
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+            bar && (bar->state & State_Horizontal))
+            return {bar->fontMetrics.horizontalAdvance(captionOf(*bar)) +
+                        int(progressSlots * (narrowSlot + narrowGap)) + 1,
+                    std::max(bar->fontMetrics.height(), slotHeight) + 4};
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
+        return fieldFrame;
+    if (metric == PM_ScrollBarExtent)
+        return 10; // slim, so a scrolling page keeps its column's width
+    if (metric == PM_ScrollBarSliderMin)
+        return 32;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 } // namespace ui

@@ -80,6 +80,10 @@ QColor Theme::titleBar() {
     return active().titleBarColor;
 }
 
+QColor Theme::plainTitleBar() {
+    return QColor(Qt::white);
+}
+
 QColor Theme::primaryFill() {
     return active().swatch.shade(800);
 }
@@ -104,8 +108,92 @@ QColor Theme::onTitleBar() {
     return QColor(0x2B2118);
 }
 
-QColor Theme::accentText() {
-    return active().swatch.shade(800);
+QColor Theme::titleBarEdge() {
+    return QColor(0, 0, 0, 20);
+}
+
+QColor Theme::lightInk() {
+    return QColor(Qt::white);
+}
+
+QColor Theme::onDarkHover() {
+    return QColor(255, 255, 255, 36);
+}
+
+QColor Theme::onDarkPressed() {
+    return QColor(255, 255, 255, 64);
+}
+
+QColor Theme::hoverShade() {
+    return QColor(0, 0, 0, 15);
+}
+
+QColor Theme::pressShade() {
+    return QColor(0, 0, 0, 30);
+}
+
+QColor Theme::cardFace() {
+    return QColor(Qt::white);
+}
+
+QColor Theme::cardEdge() {
+    return QColor(0, 0, 0, 18);
+}
+
+QColor Theme::boxEdge() {
+    return QColor(0x8A6A55);
+}
+
+QColor Theme::badgeFill() {
+    return QColor(0xFFE2C2);
+}
+
+QColor Theme::bubbleFill() {
+    return QColor(Qt::white);
+}
+
+QColor Theme::fieldFrame() {
+    return QColor(0x8C8C8C);
+}
+
+QColor Theme::slotEdge() {
+    return QColor(0x8A8A8A);
+}
+
+QColor Theme::slotFill() {
+    return QColor(0xF3F3F3);
+}
+
+QColor Theme::noteFill() {
+    return QColor(0x1F6B3A);
+}
+
+QColor Theme::noteShadow() {
+    return QColor(0, 0, 0, 40);
+}
+
+QColor Theme::cardShadow() {
+    return QColor(90, 50, 20, 30);
+}
+
+QColor Theme::pictureShadow() {
+    return QColor(90, 50, 20, 32);
+}
+
+QColor Theme::pictureShadowLifted() {
+    return QColor(90, 50, 20, 56);
+}
+
+QColor Theme::buttonShadow() {
+    return QColor(0, 40, 80, 55);
+}
+
+QColor Theme::buttonShadowPressed() {
+    return QColor(0, 40, 80, 30);
+}
+
+QColor Theme::ripple() {
+    return QColor(0, 0, 0, 56);
 }
 
 } // namespace ui

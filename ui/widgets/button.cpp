@@ -1,23 +1,12 @@
 #include "ui/widgets/button.h"
 
 #include "ui/style/focus_ring.h"
-#include "ui/style/theme.h"
+#include "ui/style/game_style.h"
 #include "ui/widgets/key_press.h"
 
-#include <QPainter>
+#include <QStylePainter>
 
 namespace ui {
-
-namespace {
-
-constexpr int ring = 3;    // room kept round the box for the focus ring
-constexpr int iconGap = 8; // between the icon and the text
-
-int padding(Button::Kind kind) {
-    return kind == Button::Kind::raised ? 22 : 12;
-}
-
-} // namespace
 
 Button::Button(Kind kind, const QString& text, QObject* context, std::function<void()> onPress,
                QWidget* parent)
@@ -27,6 +16,7 @@ Button::Button(Kind kind, const QString& text, QObject* context, std::function<v
     setAttribute(Qt::WA_Hover);
     setAutoDefault(false);
     setAccessibleName(text);
+    GameStyle::setLook(this, GameStyle::Look::button);
     connect(this, &QPushButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
 }
 
@@ -44,7 +34,7 @@ void Button::setBold(bool bold) {
 }
 
 void Button::setOnDark(bool onDark) {
-    onDark_ = onDark;
+    setProperty(GameStyle::onDarkProperty, onDark);
     update();
 }
 
@@ -54,20 +44,23 @@ void Button::setGlyph(std::function<QIcon(QColor)> glyph) {
     update();
 }
 
-QColor Button::foreground() const {
-    if (kind_ == Kind::raised)
-        return Qt::white;
-    return onDark_ ? Theme::tint(100) : Theme::accentText();
+QStyleOptionButton Button::styleOption() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (kind_ == Kind::text)
+        option.features |= QStyleOptionButton::Flat;
+    option.state.setFlag(QStyle::State_MouseOver, underMouse());
+    option.state.setFlag(QStyle::State_Sunken, isDown());
+    FocusRing::markOn(option, this);
+    option.icon = QIcon();
+    const int iconSide = option.fontMetrics.height();
+    option.iconSize = glyph_ ? QSize(iconSide, iconSide) : QSize();
+    return option;
 }
 
 QSize Button::sizeHint() const {
-    const QFontMetrics metrics(font());
-    const int iconSide = metrics.height();
-    int width = metrics.horizontalAdvance(text()) + 2 * padding(kind_) + 2 * ring;
-    if (glyph_)
-        width += iconSide + iconGap;
-    const int height = metrics.height() + (kind_ == Kind::raised ? 16 : 12) + 2 * ring;
-    return {width, height};
+    const QStyleOptionButton option = styleOption();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), this);
 }
 
 QSize Button::minimumSizeHint() const {
@@ -80,55 +73,11 @@ void Button::keyPressEvent(QKeyEvent* event) {
 }
 
 void Button::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(ring, ring, -ring, -ring);
-    const bool hovered = underMouse();
-    const bool down = isDown();
-    const bool focusRing = FocusRing::shownOn(this);
-    const qreal radius = kind_ == Kind::raised ? 12 : 9;
-
-    painter.setPen(Qt::NoPen);
-    if (kind_ == Kind::raised) {
-        painter.setBrush(QColor(0, 40, 80, down ? 30 : 55));
-        painter.drawRoundedRect(box.translated(0, down ? 1 : 2), radius, radius);
-        painter.setBrush(down      ? Theme::tint(900)
-                         : hovered ? Theme::tint(700)
-                                   : Theme::primaryFill());
-        painter.drawRoundedRect(box, radius, radius);
-        if (focusRing) {
-            painter.setPen(QPen(Theme::focusOnFill(), ring));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
-        }
-    } else {
-        QColor fill = Qt::transparent;
-        if (down)
-            fill = onDark_ ? QColor(255, 255, 255, 64) : Theme::tint(100);
-        else if (hovered || focusRing)
-            fill = onDark_ ? QColor(255, 255, 255, 36) : Theme::tint(50);
-        painter.setBrush(fill);
-        if (focusRing)
-            painter.setPen(QPen(foreground(), 2));
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), radius, radius);
-    }
-
-    // The icon and the text, centred together.
-    const QFontMetrics metrics(font());
-    const int iconSide = glyph_ ? metrics.height() : 0;
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int contentWidth = textWidth + (glyph_ ? iconSide + iconGap : 0);
-    qreal x = box.center().x() - contentWidth / 2.0;
-    const QColor ink = foreground();
-    if (glyph_) {
-        const QRect iconBox(int(x), int(box.center().y() - iconSide / 2.0), iconSide, iconSide);
-        glyph_(ink).paint(&painter, iconBox);
-        x += iconSide + iconGap;
-    }
-    painter.setPen(ink);
-    painter.setFont(font());
-    painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    QStylePainter painter(this);
+    QStyleOptionButton option = styleOption();
+    if (glyph_)
+        option.icon = glyph_(GameStyle::buttonInk(option, this));
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 } // namespace ui

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <functional>
 
 namespace ui {
 
-// A push button that paints itself in one of the theme's looks. Space, Enter and Return press
-// it when it has the focus; its accessible name is its text. The focus ring shows while the
-// player uses the keyboard.
-// - text: a quiet action, the swatch's dark blue text on no fill; a pale tint under the
-//   pointer. On a dark backdrop (setOnDark) the text is a pale blue.
+// A push button in one of the game's two kinds, painted and sized by GameStyle from the
+// button's option: the text kind is a flat button, hover, pressed and focus are the option's
+// state, with FocusRing::markOn telling whether the ring shows (while the player uses the
+// keyboard). Space, Enter and Return press it when it has the focus; its accessible name is
+// its text.
+// - text: a quiet action, dark blue text on no fill; a pale tint under the pointer. On a dark
+//   backdrop (setOnDark, the style's onDarkProperty) the text is a pale blue.
 // - raised: a primary action, white text on a filled rounded box with a soft shadow.
-// A glyph (setGlyph) stands before the text, drawn in the text's colour.
+// A glyph (setGlyph) stands before the text, made in the text's colour (GameStyle::buttonInk)
+// and passed to the style as the option's icon, one line of text high.
 class Button : public QPushButton {
 public:
     enum class Kind { text, raised };
@@ -37,10 +41,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor foreground() const;
+    // The option the style paints and sizes the button from, without the glyph's picture.
+    QStyleOptionButton styleOption() const;
 
     Kind kind_;
-    bool onDark_ = false;
     std::function<QIcon(QColor)> glyph_;
 };
 

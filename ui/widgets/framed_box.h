@@ -7,8 +7,11 @@ namespace ui {
 class Text;
 
 // A box with a thin border around one wrapped text; screen readers present it as a group.
+// QFrame paints it through the style: GameStyle draws the frame in the look its shape
+// names (Look::badge or Look::bubble).
 // - badge: a warm pill, for a name.
-// - bubble: a white speech bubble whose tail points up from its top edge, near its start.
+// - bubble: a white speech bubble whose tail points up from its top edge, near its start; the
+//   text stands below the tail.
 class FramedBox : public QFrame {
 public:
     enum class Shape { badge, bubble };
@@ -16,12 +19,8 @@ public:
     FramedBox(const QString& text, int textPixels, Shape shape, QWidget* parent = nullptr);
     Text* label() const { return label_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     Text* label_;
-    Shape shape_;
 };
 
 } // namespace ui

@@ -1,10 +1,11 @@
 #include "ui/widgets/icon_button.h"
 
 #include "ui/style/focus_ring.h"
-#include "ui/style/theme.h"
+#include "ui/style/game_style.h"
 #include "ui/widgets/key_press.h"
 
-#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -12,6 +13,7 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
                        QObject* context, std::function<void()> onPress, QWidget* parent)
     : QToolButton(parent) {
     setObjectName("iconButton");
+    GameStyle::setLook(this, GameStyle::Look::iconButton);
     setIcon(icon);
     setIconSize(QSize(24, 24));
     setFixedSize(48, 48);
@@ -31,23 +33,13 @@ void IconButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void IconButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc = QRectF(rect()).adjusted(4, 4, -4, -4);
-    const bool focusRing = FocusRing::shownOn(this);
-    QColor fill = Qt::transparent;
-    if (isDown())
-        fill = QColor(0, 0, 0, 30);
-    else if (focusRing)
-        fill = Theme::tint(50);
-    else if (underMouse())
-        fill = QColor(0, 0, 0, 15);
-    painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawEllipse(disc);
-    const QSize side = iconSize();
-    icon().paint(&painter,
-                 QRect(QPoint((width() - side.width()) / 2, (height() - side.height()) / 2), side));
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state.setFlag(QStyle::State_MouseOver, underMouse());
+    option.state.setFlag(QStyle::State_Sunken, isDown());
+    FocusRing::markOn(option, this);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/widgets/ripple_band.h"
 
 #include "ui/style/focus_ring.h"
+#include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/key_press.h"
 
@@ -75,11 +76,14 @@ void RippleBand::paintEvent(QPaintEvent*) {
         const qreal room = std::min(centre.y(), height() - centre.y()) - penWidth / 2 - 1;
         return std::min(wanted, room);
     };
+    const SoftShadow shadow{.color =
+                                hovered ? Theme::pictureShadowLifted() : Theme::pictureShadow(),
+                            .layers = 4,
+                            .drop = 3,
+                            .spread = {1, 1}};
+    shadow.paint(painter, QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                 radius);
     painter.setPen(Qt::NoPen);
-    for (int step = 4; step >= 1; --step) {
-        painter.setBrush(QColor(90, 50, 20, (hovered ? 14 : 8) * (5 - step)));
-        painter.drawEllipse(centre + QPointF(0, 2 + step), radius + step, radius + step);
-    }
     if (hovered) {
         constexpr qreal glow = 4;
         painter.setBrush(Qt::NoBrush);
@@ -99,7 +103,9 @@ void RippleBand::paintEvent(QPaintEvent*) {
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),
                                        std::max(rippleCentre_.y(), height() - rippleCentre_.y()));
         const qreal fade = 1.0 - rippleProgress_;
-        painter.setBrush(QColor(0, 0, 0, int(std::lround(56 * fade * fade))));
+        QColor ripple = Theme::ripple();
+        ripple.setAlpha(int(std::lround(ripple.alpha() * fade * fade)));
+        painter.setBrush(ripple);
         painter.setClipRect(rect());
         const qreal r = reach * rippleProgress_;
         painter.drawEllipse(rippleCentre_, r, r);
@@ -107,7 +113,7 @@ void RippleBand::paintEvent(QPaintEvent*) {
     }
     if (focusRing) {
         constexpr qreal ring = 3;
-        painter.setPen(QPen(Theme::accentText(), ring));
+        painter.setPen(QPen(Theme::primaryFill(), ring));
         painter.setBrush(Qt::NoBrush);
         const qreal r = ringRadius(radius + 4, ring);
         painter.drawEllipse(centre, r, r);

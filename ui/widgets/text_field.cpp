@@ -1,6 +1,7 @@
 #include "ui/widgets/text_field.h"
 
 #include "ui/accessibility/screen_reader_notices.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/field_edit.h"
 #include "ui/widgets/text.h"
 
@@ -32,7 +33,7 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     caption->setObjectName("fieldLabel");
     // The fields stand on the dark night scene.
     QPalette onDark = caption->palette();
-    onDark.setColor(QPalette::WindowText, Qt::white);
+    onDark.setColor(QPalette::WindowText, Theme::lightInk());
     caption->setPalette(onDark);
     layout->addWidget(caption);
 

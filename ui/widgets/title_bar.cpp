@@ -34,7 +34,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::titleBar());
-    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 20));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::titleBarEdge());
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {
