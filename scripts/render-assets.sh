@@ -54,12 +54,14 @@ while IFS= read -r -d '' svg; do
             # dithered): a third of the bytes to inflate.
             render "$svg" "${png%.png}@2x.png" 1 "${backdrop[@]}"
             render "$svg" "$png" 0.5 "${backdrop[@]}"
-            # Then stored uncompressed: reading the larger file costs less than inflating it.
             for part in "${png%.png}@2x.png" "$png"; do
                 pngquant --force --quality=80-100 --speed 1 --output "$part" 256 "$part"
                 optipng -quiet -strip all "${backdrop[@]}" "$part"
-                python3 "$root/scripts/store-png.py" "$part"
             done
+            # The 1x file, which the default window decodes first, is then stored uncompressed:
+            # reading the larger file costs less than inflating it. The @2x file stays deflated:
+            # stored, it added 1.5 MiB to a 1x game's resident memory for nothing.
+            python3 "$root/scripts/store-png.py" "$png"
         else
             render "$svg" "$png" 1 "${backdrop[@]}"
         fi
@@ -73,11 +75,11 @@ while IFS= read -r -d '' svg; do
         ;;
     images/logo.svg)
         # The logo ships at the size it is shown (logo.png) and at ratio 2 (logo@2x.png), so
-        # the first frame decodes it at the size it draws it, at either ratio; like the
-        # backdrop, with no row filters and stored uncompressed.
-        render "$svg" "${png%.png}@2x.png" 1 -f0
+        # the first frame decodes it at the size it draws it, at either ratio; the 1x file,
+        # like the backdrop's, with no row filters and stored uncompressed.
+        render "$svg" "${png%.png}@2x.png" 1 -o3
         render "$svg" "$png" 0.5 -f0
-        python3 "$root/scripts/store-png.py" "${png%.png}@2x.png" "$png"
+        python3 "$root/scripts/store-png.py" "$png"
         ;;
     *) render "$svg" "$png" 1 -o3 ;;
     esac

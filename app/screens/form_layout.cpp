@@ -1,6 +1,7 @@
 #include "app/screens/form_layout.h"
 
 #include "ui/accessibility/accessible_role.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/text.h"
 
 #include <QVBoxLayout>
@@ -13,8 +14,8 @@ QVBoxLayout* formColumn(QWidget* content) {
 }
 
 ui::Text* formHeading(const QString& text) {
-    auto* heading =
-        new ui::Text(text, {.pixels = 25, .color = Qt::white, .alignment = Qt::AlignCenter});
+    auto* heading = new ui::Text(
+        text, {.pixels = 25, .color = ui::Theme::lightInk(), .alignment = Qt::AlignCenter});
     ui::setAccessibleRole(heading, QAccessible::Heading);
     return heading;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/accessibility/accessible_role.h"
 #include "ui/core/page_body.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/paragraph.h"
 #include "ui/widgets/picture.h"
@@ -36,8 +37,8 @@ ui::PageContent QuestionsPage::render() {
         new ui::Picture("assets/images/logo.png", QSize(150, 150), ui::Fit::contain, "Fernquill"),
         0, Qt::AlignHCenter);
     for (const Line& line : lines) {
-        auto* paragraph =
-            new ui::Paragraph(line.text, {.pixels = line.pixels, .bold = true, .color = Qt::white});
+        auto* paragraph = new ui::Paragraph(
+            line.text, {.pixels = line.pixels, .bold = true, .color = ui::Theme::lightInk()});
         if (line.heading)
             ui::setAccessibleRole(paragraph, QAccessible::Heading);
         // Tab reads the questions and answers in order, each where it stands, and the screen
