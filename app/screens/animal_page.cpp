@@ -10,13 +10,13 @@
 #include "app/widgets/happiness_meter.h"
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
-#include "ui/core/page_body.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/fitted_picture.h"
 #include "ui/widgets/framed_box.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
@@ -127,11 +127,11 @@ ui::PageContent AnimalPage::render() {
     column->addStretch(1);
 
     // Patches stands in a meadow, his feet on its ground, at every window size.
-    auto* stage = new ui::Stage({.path = "assets/images/stage.png",
-                                 .groundY = 450,
-                                 .topEdge = QColor(0xA8DAF0),
-                                 .lowEdge = QColor(0xC4E4A4)},
-                                new ui::PageBody(body, ui::Overflow::scroll));
+    auto* stage = new Stage({.path = "assets/images/stage.png",
+                             .groundY = 450,
+                             .topEdge = QColor(0xA8DAF0),
+                             .lowEdge = QColor(0xC4E4A4)},
+                            new ui::PageBody(body, ui::Overflow::scroll));
     stage->setAnchor(picture);
     return {bar, stage};
 }

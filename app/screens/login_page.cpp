@@ -4,10 +4,10 @@
 #include "app/screens/form_layout.h"
 #include "app/screens/sign_up.h"
 #include "ui/core/navigator.h"
-#include "ui/core/page_body.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/fitted_picture.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
 
 #include <QVBoxLayout>

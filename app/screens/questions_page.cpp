@@ -1,9 +1,9 @@
 #include "app/screens/questions_page.h"
 
 #include "ui/accessibility/accessible_role.h"
-#include "ui/core/page_body.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/backdrop.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/paragraph.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/title_bar.h"

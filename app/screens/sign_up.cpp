@@ -3,9 +3,9 @@
 #include "app/screens/enter_game_button.h"
 #include "app/screens/form_layout.h"
 #include "ui/core/navigator.h"
-#include "ui/core/page_body.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 

@@ -4,11 +4,11 @@
 #include "app/model/data.h"
 #include "app/screens/animal_page.h"
 #include "app/widgets/game_icons.h"
-#include "ui/core/acknowledgement.h"
 #include "ui/core/navigator.h"
-#include "ui/core/page_body.h"
+#include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 

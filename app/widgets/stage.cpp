@@ -1,7 +1,7 @@
 #include "app/widgets/stage.h"
 
-#include "ui/core/clip.h"
 #include "ui/resources/picture_cache.h"
+#include "ui/widgets/clip.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -9,14 +9,12 @@
 
 #include <cmath>
 
-namespace ui {
-
 Stage::Stage(const Scene& scene, QWidget* content, QWidget* parent)
-    : QWidget(parent), scene_(scene), natural_(PictureCache::naturalSize(scene.path)) {
+    : QWidget(parent), scene_(scene), natural_(ui::PictureCache::naturalSize(scene.path)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new Clip(content));
+    layout->addWidget(new ui::Clip(content));
 }
 
 void Stage::setAnchor(QWidget* anchor) {
@@ -56,11 +54,10 @@ void Stage::paintEvent(QPaintEvent*) {
     const int below = top + shown.height();
     if (below < height())
         painter.fillRect(0, below, width(), height() - below, scene_.lowEdge);
-    const QPixmap pixmap = PictureCache::get(scene_.path, shown, Fit::cover, devicePixelRatioF());
+    const QPixmap pixmap =
+        ui::PictureCache::get(scene_.path, shown, ui::Fit::cover, devicePixelRatioF());
     if (pixmap.isNull())
         painter.fillRect(QRect(left, top, shown.width(), shown.height()), scene_.lowEdge);
     else
         painter.drawPixmap(left, top, pixmap);
 }
-
-} // namespace ui

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace ui {
-
 // A container that stands its content in a scene: an asset picture drawn at its own size
 // (scaled up only when the stage is wider than the picture), centred across the stage, and
 // placed upright so that the picture's ground point (a height in the picture's logical
@@ -13,6 +11,8 @@ namespace ui {
 // scrolling puts it. Above and below the picture the stage is filled with the colours of the
 // picture's top and bottom edges, so very tall windows stay one scene.
 class Stage : public QWidget {
+    Q_OBJECT
+
 public:
     struct Scene {
         QString path;
@@ -37,5 +37,3 @@ private:
     QSize natural_;
     QPointer<QWidget> anchor_;
 };
-
-} // namespace ui

@@ -10,7 +10,7 @@
 #include "app/screens/task_page.h"
 #include "tests/support/game_harness.h"
 #include "ui/accessibility/announcer.h"
-#include "ui/core/acknowledgement.h"
+#include "ui/widgets/acknowledgement.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -5,9 +5,9 @@
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
 #include "tests/support/game_harness.h"
-#include "ui/core/acknowledgement.h"
 #include "ui/core/navigator.h"
-#include "ui/core/page_body.h"
+#include "ui/widgets/acknowledgement.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/picture.h"
 
 #include <QAbstractButton>

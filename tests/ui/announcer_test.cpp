@@ -1,7 +1,7 @@
 // The window's announcer: what it hands screen readers, as they find it in the accessibility
 // tree, outlives the page it was said on and stays readable until newer notes push it out.
 #include "ui/accessibility/announcer.h"
-#include "ui/core/acknowledgement.h"
+#include "ui/widgets/acknowledgement.h"
 
 #include <QAccessible>
 #include <QTest>

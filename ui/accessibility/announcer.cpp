@@ -51,11 +51,9 @@ QStringList Announcer::announced() const {
 Announcer* Announcer::of(QWidget* widget) {
     if (widget == nullptr)
         return nullptr;
-    // (Not findChild: the class has no meta-object of its own to tell it from other widgets.)
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* own = dynamic_cast<Announcer*>(child))
-                return own;
+        if (auto* own = w->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+            return own;
     return new Announcer(widget->window());
 }
 

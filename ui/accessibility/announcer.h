@@ -16,6 +16,8 @@ namespace ui {
 // are still readable.
 // It never takes the focus or a click and draws nothing.
 class Announcer : public QWidget {
+    Q_OBJECT
+
 public:
     // How many notifications stay readable: a screen reader may fall this many behind.
     static constexpr int kept = 8;

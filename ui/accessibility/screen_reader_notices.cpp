@@ -1,6 +1,6 @@
 #include "ui/accessibility/screen_reader_notices.h"
 
-#include "ui/widgets/field_edit.h"
+#include "ui/style/password_mask.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -55,7 +55,7 @@ void filterNotice(QAccessibleEvent* event) {
     case QAccessible::TextInserted: {
         const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
         QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
-                                         FieldEdit::bullets(edit, typed->textInserted()));
+                                         passwordMask(edit, typed->textInserted()));
         shown.setCursorPosition(typed->cursorPosition());
         forward(&shown);
         break;
@@ -63,7 +63,7 @@ void filterNotice(QAccessibleEvent* event) {
     case QAccessible::TextRemoved: {
         const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
         QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
-                                         FieldEdit::bullets(edit, removed->textRemoved()));
+                                         passwordMask(edit, removed->textRemoved()));
         shown.setCursorPosition(removed->cursorPosition());
         forward(&shown);
         break;
@@ -71,8 +71,8 @@ void filterNotice(QAccessibleEvent* event) {
     case QAccessible::TextUpdated: {
         const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
         QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
-                                         FieldEdit::bullets(edit, updated->textRemoved()),
-                                         FieldEdit::bullets(edit, updated->textInserted()));
+                                         passwordMask(edit, updated->textRemoved()),
+                                         passwordMask(edit, updated->textInserted()));
         shown.setCursorPosition(updated->cursorPosition());
         forward(&shown);
         break;

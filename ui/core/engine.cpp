@@ -7,25 +7,32 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace ui {
 
 namespace {
-Engine* currentEngine = nullptr;
+
+// The live engines, oldest first; any of them may end first.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
 
-Engine::Engine(QWidget* view) : view_(view), previous_(currentEngine) {
-    currentEngine = this;
+} // namespace
+
+Engine::Engine(QWidget* view) : view_(view) {
+    liveEngines().push_back(this);
     keepIdleQuiet();
 }
 
 Engine::~Engine() {
     delete navigator_.data();
-    if (currentEngine == this)
-        currentEngine = previous_;
+    std::erase(liveEngines(), this);
 }
 
 Engine* Engine::current() {
-    return currentEngine;
+    return liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 void Engine::mount(std::unique_ptr<AppRoot> root) {

@@ -21,7 +21,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The live engine created last, or nullptr.
+    // The live engine created last, or nullptr; when it ends, the one made before it that
+    // still lives.
     static Engine* current();
 
     QWidget* view() const { return view_; }
@@ -37,7 +38,6 @@ private:
     QPointer<QWidget> view_;
     QPointer<Navigator> navigator_;
     std::unique_ptr<AppRoot> root_;
-    Engine* previous_ = nullptr;
 };
 
 } // namespace ui

@@ -3,9 +3,9 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/screen_reader_notices.h"
-#include "ui/core/acknowledgement.h"
-#include "ui/core/clip.h"
-#include "ui/core/page_surface.h"
+#include "ui/widgets/acknowledgement.h"
+#include "ui/widgets/clip.h"
+#include "ui/widgets/page_surface.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QAbstractButton>
@@ -60,7 +60,7 @@ Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
     root->initState();
     root->build();
     entries_.push_back(std::move(root));
-    show(true);
+    showTop(true);
 }
 
 Navigator::~Navigator() {
@@ -89,7 +89,7 @@ void Navigator::push(std::unique_ptr<Screen> screen) {
     screen->initState();
     screen->build();
     entries_.push_back(std::move(screen));
-    show(true, focusName, sameKind);
+    showTop(true, focusName, sameKind);
 }
 
 void Navigator::back() {
@@ -99,7 +99,7 @@ void Navigator::back() {
     leavingScreen_ = std::move(entries_.back());
     entries_.pop_back();
     leavingScreen_->dispose();
-    show(false);
+    showTop(false);
 }
 
 QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
@@ -132,7 +132,7 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
     return page;
 }
 
-void Navigator::show(bool forward, const QString& focusName, bool sameKind) {
+void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
     QWidget* old = page_;
     QWidget* oldFocus = QApplication::focusWidget();
     // Made without a notice for each name given, which would flood screen readers.

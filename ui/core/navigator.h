@@ -29,6 +29,8 @@ class Announcer;
 // bar's back control does, the standard back or the screen's own leading control. A note left with
 // Acknowledgement::acknowledge() shows on the next page opened.
 class Navigator : public QWidget {
+    Q_OBJECT
+
 public:
     // The smallest the navigator lets its window make it: every page's controls stay
     // reachable down to this size, scrolling where they do not fit.
@@ -67,9 +69,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Makes the top screen's page and shows it, in place of the page before.
     // focusName: the object name of the control to take the focus; empty for the page.
     // sameKind: the new screen replaces one of its own kind and swaps in without a transition.
-    void show(bool forward, const QString& focusName = {}, bool sameKind = false);
+    void showTop(bool forward, const QString& focusName = {}, bool sameKind = false);
     // arrival: the page shows a screen of another kind than the page it replaces, and screen
     // readers say its name as the focus enters it. Not for the first page, which the window
     // opens with, named after it; nor for a fresh page of the same kind, which answers a press

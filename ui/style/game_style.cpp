@@ -182,9 +182,9 @@ QString captionOf(const QStyleOptionProgressBar& bar) {
 // Slots filled: one for each started 1/progressSlots of the range.
 int filledSlots(const QStyleOptionProgressBar& bar) {
     const qint64 range = qint64(bar.maximum) - bar.minimum;
-    const qint64 done = std::clamp<qint64>(qint64(bar.progress) - bar.minimum, 0, range);
     if (range <= 0)
         return 0;
+    const qint64 done = std::clamp<qint64>(qint64(bar.progress) - bar.minimum, 0, range);
     return int((done * GameStyle::progressSlots + range - 1) / range);
 }
 

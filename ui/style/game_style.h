@@ -32,11 +32,14 @@ namespace ui {
 //   bar's window-text colour, then a track of progressSlots rounded slots filling the rest of its
 //   box. Value v of minimum..maximum fills ceil(progressSlots * (v - minimum) / (maximum -
 //   minimum)) slots from the left in the palette's Highlight colour: none at the minimum, one
-//   from the first step above it, all only at the maximum; a busy bar (maximum == minimum) fills
+//   from the first step above it, all once past the last progressSlots-th of the range (from
+//   96 of 0..100); a busy bar (maximum == minimum) fills
 //   none. An empty slot is outlined in slotEdge (3.4:1 against white) over slotFill, so the
 //   track's length shows at any value. Slots are 7 px wide with 3 px gaps when there is room,
 //   narrowing to 3 px with 2 px gaps; the size hint is the caption with the narrowest track.
 class GameStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     // An int property (a Look) of a widget drawn in one of the game's looks.
     static constexpr const char* lookProperty = "gameLook";

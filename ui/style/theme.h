@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -11,8 +12,9 @@ namespace ui {
 struct Swatch {
     std::array<QColor, 10> shades;
     QColor primary() const { return shades[5]; }
-    // 50 -> shades[0], 100 -> shades[1], ..., 900 -> shades[9].
-    QColor shade(int weight) const { return shades[weight <= 50 ? 0 : weight / 100]; }
+    // 50 -> shades[0], 100 -> shades[1], ..., 900 -> shades[9]; below 100 the palest, above
+    // 900 the darkest.
+    QColor shade(int weight) const { return shades[weight < 100 ? 0 : std::min(weight / 100, 9)]; }
 
     static Swatch lightBlue();
 };
@@ -32,7 +34,7 @@ public:
     static QColor titleBar();
     // The title bar's background when the settings name none: white.
     static QColor plainTitleBar();
-    // The fill of primary actions (raised buttons): dark enough for white text (4.9:1). Also
+    // The fill of primary actions (raised buttons): dark enough for white text (4.8:1). Also
     // the ink of text buttons, links and focus rings on light ground.
     static QColor primaryFill();
     // A shade of the swatch: 50 (palest) to 900.
@@ -46,7 +48,7 @@ public:
     static QColor onTitleBar();
     // The hairline under the title bar, between it and the page.
     static QColor titleBarEdge();
-    // White: text and glyphs on the dark fills (primaryFill 4.9:1, noteFill 7:1) and on the
+    // White: text and glyphs on the dark fills (primaryFill 4.8:1, noteFill 6.5:1) and on the
     // night scene behind the sign-in fields.
     static QColor lightInk();
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/backdrop.h"
 
-#include "ui/core/clip.h"
 #include "ui/resources/picture_cache.h"
+#include "ui/widgets/clip.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -12,6 +12,8 @@ namespace ui {
 // before the suffix ("Background.png" and "Background-full.png"). An area no larger than the
 // picture is cut from its middle; any other area shows the full scene, scaled to cover.
 class Backdrop : public QWidget {
+    Q_OBJECT
+
 public:
     // Holds content over the picture; content that does not fit is cut off, so the picture
     // always covers exactly the backdrop.

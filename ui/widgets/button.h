@@ -18,6 +18,8 @@ namespace ui {
 // A glyph (setGlyph) stands before the text, made in the text's colour (GameStyle::buttonInk)
 // and passed to the style as the option's icon, one line of text high.
 class Button : public QPushButton {
+    Q_OBJECT
+
 public:
     enum class Kind { text, raised };
 

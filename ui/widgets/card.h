@@ -10,6 +10,8 @@ namespace ui {
 // margin; its content stacks vertically. QFrame paints it through the style, which draws the
 // frame in GameStyle::Look::card. Screen readers present it as a group.
 class Card : public QFrame {
+    Q_OBJECT
+
 public:
     explicit Card(QWidget* parent = nullptr);
     QVBoxLayout* content() const { return layout_; }

@@ -1,6 +1,6 @@
 #include "ui/widgets/field_edit.h"
 
-#include <QStyle>
+#include "ui/style/password_mask.h"
 
 namespace ui {
 
@@ -18,7 +18,7 @@ QVariant FieldEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argume
     case Qt::ImSurroundingText:
     case Qt::ImTextBeforeCursor:
     case Qt::ImTextAfterCursor:
-        return bullets(this, answer.toString());
+        return passwordMask(this, answer.toString());
     case Qt::ImCurrentSelection:
         return QString();
     case Qt::ImEnabled:
@@ -38,12 +38,6 @@ QVariant FieldEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argume
     default:
         return QVariant();
     }
-}
-
-QString FieldEdit::bullets(const QLineEdit* edit, const QString& text) {
-    const QChar bullet(
-        edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
-    return QString(text.size(), bullet);
 }
 
 } // namespace ui

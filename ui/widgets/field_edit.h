@@ -11,8 +11,8 @@ namespace ui {
 // inputMethodQuery through the meta-object system (QInputMethod::queryFocusObject, which the
 // platform's input-method and Wayland text-input integrations use); both end here. For a hidden
 // field:
-// - the surrounding text and the text before and after the cursor come as bullets, one per
-//   UTF-16 unit, so positions still match the text;
+// - the surrounding text and the text before and after the cursor come as passwordMask gives them
+//   (bullets, one per UTF-16 unit, so positions still match the text);
 // - the current selection is empty;
 // - positions, rectangles, font, hints (hidden and sensitive, as QLineEdit sets them) and the
 //   other queries that carry no text are answered as QLineEdit answers them;
@@ -27,9 +27,6 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Hides QLineEdit's invokable of the same signature, so the meta-object call reaches this.
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
-
-    // The character a hidden edit shows in edit's style, repeated once per UTF-16 unit of text.
-    static QString bullets(const QLineEdit* edit, const QString& text);
 };
 
 } // namespace ui

@@ -7,6 +7,8 @@ namespace ui {
 // A picture drawn at its given size, or scaled down in proportion when the width it is
 // laid out at is narrower than that; never scaled up. Named and presented like a Picture.
 class FittedPicture : public Picture {
+    Q_OBJECT
+
 public:
     FittedPicture(const QString& path, QSize size, const QString& altText,
                   QWidget* parent = nullptr);

@@ -13,6 +13,8 @@ class Text;
 // - bubble: a white speech bubble whose tail points up from its top edge, near its start; the
 //   text stands below the tail.
 class FramedBox : public QFrame {
+    Q_OBJECT
+
 public:
     enum class Shape { badge, bubble };
 

@@ -13,6 +13,8 @@ namespace ui {
 // does), which must differ from name: without a description of its own a screen reader would
 // read the tooltip twice.
 class IconButton : public QToolButton {
+    Q_OBJECT
+
 public:
     IconButton(const QIcon& icon, const QString& name, const QString& description, QObject* context,
                std::function<void()> onPress, QWidget* parent = nullptr);

@@ -9,6 +9,8 @@ namespace ui {
 // An asset picture drawn at a fixed logical size, sharp at the screen's pixel ratio.
 // The alt text is its accessible name; a missing asset draws nothing.
 class Picture : public QWidget {
+    Q_OBJECT
+
 public:
     Picture(const QString& path, QSize size, Fit fit, const QString& altText = {},
             QWidget* parent = nullptr);

@@ -17,6 +17,8 @@ struct TextStyle {
 // A styled, plain-text label (never interpreted as rich text). Its accessible name is its
 // text.
 class Text : public QLabel {
+    Q_OBJECT
+
 public:
     Text(const QString& text, const TextStyle& style, QWidget* parent = nullptr);
 

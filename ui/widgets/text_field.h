@@ -29,6 +29,8 @@ struct FieldState {
 //   accessible value is one '*' per unit, the accessible text is empty, and the field's change
 //   notices carry bullets).
 class TextField : public QWidget {
+    Q_OBJECT
+
 public:
     TextField(FieldState& state, const QString& label, const QString& hint, bool hidden,
               QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 #include "ui/widgets/title_bar.h"
 
-#include "ui/core/page_body.h"
 #include "ui/resources/icons.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/page_body.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

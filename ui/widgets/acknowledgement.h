@@ -21,6 +21,8 @@ class PageBody;
 // it goes with its page; what they are told lives on in the announcer.
 // It is feedback only: it never changes what a screen shows or the game state.
 class Acknowledgement : public QLabel {
+    Q_OBJECT
+
 public:
     static constexpr int shownMs = 3000;
 

@@ -1,9 +1,9 @@
-#include "ui/core/acknowledgement.h"
+#include "ui/widgets/acknowledgement.h"
 
 #include "ui/accessibility/announcer.h"
-#include "ui/core/page_body.h"
 #include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/page_body.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QEvent>
@@ -70,12 +70,8 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
 }
 
 Acknowledgement* Acknowledgement::on(const QWidget* page) {
-    // Without a meta-object of its own, findChild would take any label.
-    if (page)
-        for (QObject* child : page->children())
-            if (auto* note = dynamic_cast<Acknowledgement*>(child))
-                return note;
-    return nullptr;
+    return page ? page->findChild<Acknowledgement*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
@@ -183,7 +179,7 @@ bool Acknowledgement::placeOnTitleBar() {
 void Acknowledgement::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow, then a deep green pill: good news, white text at 7:1.
+    // A soft shadow, then a deep green pill: good news, white text at 6.5:1.
     const QRectF pill = QRectF(rect()).adjusted(1, 0, -1, -3);
     SoftShadow{.color = Theme::noteShadow(), .drop = 2}.paint(painter, pill, 16);
     painter.setPen(Qt::NoPen);

@@ -1,4 +1,4 @@
-#include "ui/core/clip.h"
+#include "ui/widgets/clip.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,6 +1,6 @@
-#include "ui/core/page_body.h"
+#include "ui/widgets/page_body.h"
 
-#include "ui/core/clip.h"
+#include "ui/widgets/clip.h"
 
 #include <QApplication>
 #include <QScrollBar>

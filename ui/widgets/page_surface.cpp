@@ -1,4 +1,4 @@
-#include "ui/core/page_surface.h"
+#include "ui/widgets/page_surface.h"
 
 #include "ui/style/theme.h"
 

@@ -20,6 +20,8 @@ enum class Overflow {
 // behind the body (page colour, backdrop) shows around and through the column. Whenever the
 // keyboard focus moves to a control in the body, the body scrolls it into view.
 class PageBody : public QScrollArea {
+    Q_OBJECT
+
 public:
     static constexpr int maxColumnWidth = 640;
     // Room kept between a control scrolled into view and the body's edge.

@@ -8,6 +8,8 @@ namespace ui {
 // Holds one content widget at its own width and at least the height it needs at that width,
 // cutting off whatever does not fit instead of growing the window or squeezing the content.
 class Clip : public QWidget {
+    Q_OBJECT
+
 public:
     // How much of the content's height the clip asks of whatever holds it.
     enum class Claim {
