@@ -12,7 +12,9 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/acknowledgement.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -200,6 +202,37 @@ private slots:
         QCOMPARE(focusedObject(), control);
         QVERIFY(game.page()->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(wholeOnScreen(QApplication::focusWidget()));
+    }
+
+    // The control pressed stays alive, hidden, for screen readers that are behind; pressed
+    // again through its accessible action, it runs nothing: the standard back control of a
+    // closed FAQ closes no second screen, a task's Complete pays no second reward.
+    void aKeptControlPressedAgainDoesNothing_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("standard back") << QStringList{"Login", "FAQ"} << QString("Back");
+        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << QString("Complete");
+    }
+
+    void aKeptControlPressedAgainDoesNothing() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, control);
+        GameHarness game;
+        QCOMPARE(game.follow(path), QString());
+        QVERIFY2(tabTo(control), qPrintable(focusedName()));
+        QPointer<QWidget> pressed = QApplication::focusWidget();
+        QVERIFY(key(Qt::Key_Space));
+        QTest::qWait(400); // until the page it was on has gone
+        const std::int64_t coins = Data::coins;
+        const std::size_t depth = game.navigator().depth();
+        QVERIFY(pressed);
+        QVERIFY(!game.page()->isAncestorOf(pressed));
+        QAccessibleInterface* stale = QAccessible::queryAccessibleInterface(pressed);
+        QVERIFY(stale && stale->actionInterface());
+        stale->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(400); // the action clicks as an animated click does, a moment later
+        QCOMPARE(Data::coins, coins);
+        QCOMPARE(game.navigator().depth(), depth);
     }
 
     // A move to a screen of another kind opens it on its first control, not on a control

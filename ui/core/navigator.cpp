@@ -218,6 +218,7 @@ void Navigator::keepFocused(QWidget* control) {
     if (qobject_cast<QLineEdit*>(control))
         return;
     control->hide();
+    control->setEnabled(false);
     control->setParent(keptFocus_);
     kept_.push_back(control);
     while (kept_.size() > keptFocusCount) {

@@ -86,7 +86,8 @@ private:
     // Keeps control, which had the focus on the page being replaced, hidden and out of that
     // page: a screen reader that is behind compares the focus it last knew with the new one
     // to tell which screen the player has entered, and a destroyed control tells it nothing.
-    // The last eight stay; text fields are not kept.
+    // The last eight stay; text fields are not kept. A kept control is disabled, so a screen
+    // reader that presses it (an action on a stale object) runs nothing of the old page.
     void keepFocused(QWidget* control);
 
     Announcer* announcer_;
