@@ -7,6 +7,10 @@
 #include <QVBoxLayout>
 
 QVBoxLayout* formColumn(QWidget* content) {
+    // A form stands on the night scene: its labels are light.
+    QPalette light = content->palette();
+    light.setColor(QPalette::WindowText, ui::Theme::lightInk());
+    content->setPalette(light);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(28, 28, 28, 20);
     column->setSpacing(16);

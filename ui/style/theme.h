@@ -48,8 +48,8 @@ public:
     static QColor onTitleBar();
     // The hairline under the title bar, between it and the page.
     static QColor titleBarEdge();
-    // White: text and glyphs on the dark fills (primaryFill 4.8:1, noteFill 6.5:1) and on the
-    // night scene behind the sign-in fields.
+    // White: text and glyphs on the dark fills (primaryFill 4.8:1, noteFill 6.5:1) and on dark
+    // pictures.
     static QColor lightInk();
 
     // Text buttons on a dark picture: the fill under the pointer, and while pressed.

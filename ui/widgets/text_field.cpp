@@ -1,7 +1,6 @@
 #include "ui/widgets/text_field.h"
 
 #include "ui/accessibility/screen_reader_notices.h"
-#include "ui/style/theme.h"
 #include "ui/widgets/field_edit.h"
 #include "ui/widgets/text.h"
 
@@ -31,10 +30,6 @@ TextField::TextField(FieldState& state, const QString& label, const QString& hin
     layout->setSpacing(4);
     auto* caption = new Text(label, {.pixels = 14, .bold = true}, this);
     caption->setObjectName("fieldLabel");
-    // The fields stand on the dark night scene.
-    QPalette onDark = caption->palette();
-    onDark.setColor(QPalette::WindowText, Theme::lightInk());
-    caption->setPalette(onDark);
     layout->addWidget(caption);
 
     edit_ = new FieldEdit(this);

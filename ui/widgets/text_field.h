@@ -13,7 +13,8 @@ struct FieldState {
     QString text;
 };
 
-// A single-line text field, Qt's QLineEdit, with its label above it.
+// A single-line text field, Qt's QLineEdit, with its label above it, in the text colour of
+// where the field stands (its parent's palette).
 // - No length limit applies and nothing validates; the text is kept exactly as typed or pasted,
 //   control characters and NUL included. Typed text is shown in bold.
 // - The hint shows only while the field is empty and has the focus.
