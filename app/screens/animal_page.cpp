@@ -67,7 +67,7 @@ QString AnimalPage::summary() const {
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
     bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::onTitleBar()), "FAQ",
-                                              "Frequently asked questions", bar,
+                                              "Frequently asked questions",
                                               [] { ui::openFresh<QuestionsPage>(); }));
 
     auto* body = new QWidget;
@@ -78,9 +78,9 @@ ui::PageContent AnimalPage::render() {
     auto* moves = new QHBoxLayout;
     // The game's two main actions.
     auto* tasks =
-        new ui::Button(ui::Button::Kind::raised, "Tasks", body, [] { ui::openFresh<TaskPage>(); });
+        new ui::Button(ui::Button::Kind::raised, "Tasks", [] { ui::openFresh<TaskPage>(); });
     auto* shop =
-        new ui::Button(ui::Button::Kind::raised, "Shop", body, [] { ui::openFresh<ShopPage>(); });
+        new ui::Button(ui::Button::Kind::raised, "Shop", [] { ui::openFresh<ShopPage>(); });
     tasks->setGlyph(&GameIcons::taskList);
     shop->setGlyph(&GameIcons::bag);
     tasks->setTextSize(18);

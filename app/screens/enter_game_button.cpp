@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-ui::Button* enterGameButton(const QString& text, QWidget* context) {
-    auto* button = new ui::Button(ui::Button::Kind::raised, text, context, [] {
+ui::Button* enterGameButton(const QString& text) {
+    auto* button = new ui::Button(ui::Button::Kind::raised, text, [] {
         ui::debugLog("Success");
         ui::openFresh<AnimalPage>();
     });

@@ -2,12 +2,10 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace ui {
 class Button;
 }
 
 // The raised, bold button that ends a login or sign-up form ("Login", "Sign Up"): it writes
 // "Success" to the debug log and opens a fresh pet screen. Nothing typed is read.
-ui::Button* enterGameButton(const QString& text, QWidget* context);
+ui::Button* enterGameButton(const QString& text);

@@ -23,12 +23,12 @@ ui::PageContent LoginPage::render() {
     column->addWidget(formHeading("Login Information"));
     column->addWidget(new ui::TextField(email_, "Email Address", exampleEmail, false));
     column->addWidget(new ui::TextField(password_, "Password", "9 Characters Only", true));
-    auto* signUp = new ui::Button(ui::Button::Kind::text, "Don't have an account?", content,
+    auto* signUp = new ui::Button(ui::Button::Kind::text, "Don't have an account?",
                                   [] { ui::openFresh<SignupPage>(); });
     signUp->setBold(true);
     signUp->setOnDark(true);
     column->addWidget(signUp, 0, Qt::AlignHCenter);
-    column->addWidget(enterGameButton("Login", content), 0, Qt::AlignHCenter);
+    column->addWidget(enterGameButton("Login"), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     return {nullptr, new ui::Backdrop("assets/images/Background.png",

@@ -64,14 +64,14 @@ ui::PageContent ShopPage::render() {
         // The picture button below carries the same words as its name: read once, there.
         ui::hideFromScreenReaders(caption);
         column->addWidget(caption);
-        auto* band = new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label,
-                                        body, [item] {
-                                            const std::int64_t before = Data::coins;
-                                            if (!buyOrEquip(item))
-                                                return;
-                                            acknowledgeWorn(item, before - Data::coins);
-                                            ui::openFresh<ShopPage>();
-                                        });
+        auto* band =
+            new ui::RippleBand(costume.shopPicture, QSize(160, 160), ui::Fit::cover, label, [item] {
+                const std::int64_t before = Data::coins;
+                if (!buyOrEquip(item))
+                    return;
+                acknowledgeWorn(item, before - Data::coins);
+                ui::openFresh<ShopPage>();
+            });
         // Named per item, so the fresh shop after a purchase gives the focus back to the band.
         band->setObjectName(bandName(item));
         column->addWidget(band);

@@ -18,7 +18,7 @@ ui::PageContent SignupPage::render() {
     column->addWidget(new ui::TextField(name_, "Name", "ex. John Doe", false));
     column->addWidget(new ui::TextField(email_, "Email Address", exampleEmail, false));
     column->addWidget(new ui::TextField(password_, "Password", "9 Characters Only", true));
-    column->addWidget(enterGameButton("Sign Up", content), 0, Qt::AlignHCenter);
+    column->addWidget(enterGameButton("Sign Up"), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     return {new ui::TitleBar("Fernquill"),

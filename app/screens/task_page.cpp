@@ -63,7 +63,7 @@ ui::PageContent TaskPage::render() {
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
-        auto* complete = new ui::Button(ui::Button::Kind::raised, "Complete", card, [k] {
+        auto* complete = new ui::Button(ui::Button::Kind::raised, "Complete", [k] {
             const std::int64_t coins = Data::coins;
             const std::int64_t happiness = Data::happiness;
             taskManager().completeTask(k);
@@ -75,7 +75,7 @@ ui::PageContent TaskPage::render() {
                                              cardName(k));
             ui::openFresh<TaskPage>();
         });
-        auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", card, [k] {
+        auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", [k] {
             taskManager().refreshTask(k);
             ui::Acknowledgement::acknowledge("New task: " + newTask(k), cardName(k));
             ui::openFresh<TaskPage>();

@@ -73,7 +73,7 @@ using Colour = std::function<QColor()>; // read after the theme is applied
 
 QWidget* button(ui::Button::Kind kind, bool onDark, QWidget* parent) {
     auto* made = new ui::Button(
-        kind, "Patches", parent, [] {}, parent);
+        kind, "Patches", [] {}, parent);
     made->setOnDark(onDark);
     made->resize(made->sizeHint());
     return made;
@@ -83,7 +83,7 @@ QWidget* iconButton(QWidget* parent) {
     QPixmap blank(24, 24);
     blank.fill(Qt::transparent);
     return new ui::IconButton(
-        QIcon(blank), "Help", "Opens the help", parent, [] {}, parent);
+        QIcon(blank), "Help", "Opens the help", [] {}, parent);
 }
 
 } // namespace

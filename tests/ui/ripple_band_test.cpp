@@ -39,7 +39,7 @@ private slots:
         QWidget window;
         window.resize(440, 200);
         auto* band = new ui::RippleBand(
-            picture, QSize(160, 160), ui::Fit::cover, "Top Hat", &window, [] {}, &window);
+            picture, QSize(160, 160), ui::Fit::cover, "Top Hat", [] {}, &window);
         band->setGeometry(0, 20, 440, 160);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -54,7 +54,7 @@ private slots:
         const QImage plain = [] {
             QWidget other;
             ui::RippleBand quiet(
-                picture, QSize(160, 160), ui::Fit::cover, "Top Hat", &other, [] {}, &other);
+                picture, QSize(160, 160), ui::Fit::cover, "Top Hat", [] {}, &other);
             quiet.resize(440, 160);
             return quiet.grab().toImage();
         }();

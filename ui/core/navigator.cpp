@@ -120,8 +120,7 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
     if (content.titleBar) {
         if (canGoBack && content.titleBar->wantsStandardBack()) {
             const Screen& beneath = *entries_.at(entries_.size() - 2);
-            content.titleBar->showStandardBack("Back to " + beneath.name(), this,
-                                               [this] { back(); });
+            content.titleBar->showStandardBack("Back to " + beneath.name(), [this] { back(); });
             backShown_ = true;
         }
         layout->addWidget(content.titleBar);

@@ -8,8 +8,7 @@
 
 namespace ui {
 
-Button::Button(Kind kind, const QString& text, QObject* context, std::function<void()> onPress,
-               QWidget* parent)
+Button::Button(Kind kind, const QString& text, std::function<void()> onPress, QWidget* parent)
     : QPushButton(text, parent), kind_(kind) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -17,7 +16,7 @@ Button::Button(Kind kind, const QString& text, QObject* context, std::function<v
     setAutoDefault(false);
     setAccessibleName(text);
     GameStyle::setLook(this, GameStyle::Look::button);
-    connect(this, &QPushButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
+    connect(this, &QPushButton::clicked, this, std::move(onPress));
 }
 
 void Button::setTextSize(int pixels) {

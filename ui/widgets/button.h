@@ -23,8 +23,8 @@ class Button : public QPushButton {
 public:
     enum class Kind { text, raised };
 
-    // onPress runs with context as its connection context.
-    Button(Kind kind, const QString& text, QObject* context, std::function<void()> onPress,
+    // onPress runs on every click, for as long as the button lives.
+    Button(Kind kind, const QString& text, std::function<void()> onPress,
            QWidget* parent = nullptr);
 
     // Text size in logical pixels; 0 keeps the application's.

@@ -10,7 +10,7 @@
 namespace ui {
 
 IconButton::IconButton(const QIcon& icon, const QString& name, const QString& description,
-                       QObject* context, std::function<void()> onPress, QWidget* parent)
+                       std::function<void()> onPress, QWidget* parent)
     : QToolButton(parent) {
     setObjectName("iconButton");
     GameStyle::setLook(this, GameStyle::Look::iconButton);
@@ -24,7 +24,7 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
     setAccessibleName(name);
     setAccessibleDescription(description);
     setToolTip(name);
-    connect(this, &QToolButton::clicked, context, [onPress = std::move(onPress)] { onPress(); });
+    connect(this, &QToolButton::clicked, this, std::move(onPress));
 }
 
 void IconButton::keyPressEvent(QKeyEvent* event) {

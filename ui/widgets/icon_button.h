@@ -16,7 +16,7 @@ class IconButton : public QToolButton {
     Q_OBJECT
 
 public:
-    IconButton(const QIcon& icon, const QString& name, const QString& description, QObject* context,
+    IconButton(const QIcon& icon, const QString& name, const QString& description,
                std::function<void()> onPress, QWidget* parent = nullptr);
 
 protected:

@@ -14,7 +14,7 @@
 namespace ui {
 
 RippleBand::RippleBand(const QString& path, QSize pictureSize, Fit fit, const QString& name,
-                       QObject* context, std::function<void()> onPress, QWidget* parent)
+                       std::function<void()> onPress, QWidget* parent)
     : QAbstractButton(parent), path_(path), pictureSize_(pictureSize), fit_(fit) {
     setFixedHeight(pictureSize.height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -23,8 +23,7 @@ RippleBand::RippleBand(const QString& path, QSize pictureSize, Fit fit, const QS
     setAttribute(Qt::WA_Hover);
     setAccessibleName(name);
     setText(name);
-    connect(this, &QAbstractButton::clicked, context,
-            [onPress = std::move(onPress)] { onPress(); });
+    connect(this, &QAbstractButton::clicked, this, std::move(onPress));
 }
 
 QSize RippleBand::sizeHint() const {

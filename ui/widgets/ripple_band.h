@@ -22,7 +22,7 @@ class RippleBand : public QAbstractButton {
 
 public:
     RippleBand(const QString& path, QSize pictureSize, Fit fit, const QString& name,
-               QObject* context, std::function<void()> onPress, QWidget* parent = nullptr);
+               std::function<void()> onPress, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 

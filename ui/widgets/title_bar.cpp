@@ -49,9 +49,9 @@ QString TitleBar::title() const {
 }
 
 QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& description,
-                                     std::function<void()> onTap, QObject* context) {
+                                     std::function<void()> onTap) {
     // An icon button, so Enter and Return press it like every other control.
-    auto* button = new IconButton(icon, "Back", description, context, std::move(onTap), this);
+    auto* button = new IconButton(icon, "Back", description, std::move(onTap), this);
     button->setObjectName("leadingControl");
     // Tab visits the bar from left to right, but a widget joins the focus chain when it joins
     // the window, so the trailing actions added before would come first. Each rejoins the bar
@@ -81,15 +81,14 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
 
 void TitleBar::setLeadingChevron(const QString& description, std::function<void()> onTap) {
     hasOwnLeading_ = true;
-    makeLeadingButton(Icons::chevron(Theme::onTitleBar()), description, std::move(onTap), this);
+    makeLeadingButton(Icons::chevron(Theme::onTitleBar()), description, std::move(onTap));
 }
 
-void TitleBar::showStandardBack(const QString& description, QObject* context,
-                                std::function<void()> onBack) {
+void TitleBar::showStandardBack(const QString& description, std::function<void()> onBack) {
     if (hasOwnLeading_ || standardBack_)
         return;
-    standardBack_ = makeLeadingButton(Icons::backArrow(Theme::onTitleBar()), description,
-                                      std::move(onBack), context);
+    standardBack_ =
+        makeLeadingButton(Icons::backArrow(Theme::onTitleBar()), description, std::move(onBack));
 }
 
 void TitleBar::addTrailingAction(QWidget* action) {

@@ -33,8 +33,7 @@ public:
 
     // Shows the standard back control ("Back", described by description) in the leading
     // place; the navigator calls this when a screen lies below.
-    void showStandardBack(const QString& description, QObject* context,
-                          std::function<void()> onBack);
+    void showStandardBack(const QString& description, std::function<void()> onBack);
 
     // The standard back control, or nullptr when it is not shown.
     QWidget* standardBack() const { return standardBack_; }
@@ -50,7 +49,7 @@ protected:
 
 private:
     QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
-                               std::function<void()> onTap, QObject* context);
+                               std::function<void()> onTap);
 
     QHBoxLayout* layout_;
     QLabel* title_;
