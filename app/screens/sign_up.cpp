@@ -2,7 +2,6 @@
 
 #include "app/screens/enter_game_button.h"
 #include "app/screens/form_layout.h"
-#include "ui/core/navigator.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/page_body.h"

@@ -1,5 +1,6 @@
 #include "app/widgets/happiness_meter.h"
 
+#include "ui/accessibility/accessible_role.h"
 #include "ui/style/focus_ring.h"
 
 #include <QAccessibleValueInterface>
@@ -95,11 +96,8 @@ HappinessMeter::HappinessMeter(std::int64_t happiness, QColor colour, QWidget* p
     : QProgressBar(parent) {
     static std::once_flag factoryInstalled;
     std::call_once(factoryInstalled, [] { QAccessible::installFactory(meterAccessible); });
-    // Qt may have made a plain progress bar's interface while the base was built; the next
-    // query makes ours.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this))
-        if (!made->textInterface())
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // Qt may have made a plain progress bar's interface while the base was built.
+    ui::forgetAccessibleInterface(this);
     QFont f = font();
     f.setPixelSize(16);
     setFont(f);

@@ -21,7 +21,9 @@ void Stage::setAnchor(QWidget* anchor) {
     if (anchor_)
         anchor_->removeEventFilter(this);
     anchor_ = anchor;
-    // The scene moves with the anchor when layout or scrolling moves it.
+    // The scene moves with the anchor when layout moves or resizes it. Scrolling moves the
+    // column the anchor is in, not the anchor, but repaints the see-through page over the
+    // stage, and each paint reads where the anchor is now.
     if (anchor_)
         anchor_->installEventFilter(this);
     update();

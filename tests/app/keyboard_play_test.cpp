@@ -235,6 +235,21 @@ private slots:
         QCOMPARE(game.navigator().depth(), depth);
     }
 
+    // A click on a page's background gives the page itself the focus; the move that follows
+    // does not keep the whole page as if it were a control: it leaves as any page does.
+    void aFocusedPageIsNotKeptAsAControl() {
+        GameHarness game;
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
+        QPointer<QWidget> page = game.page();
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() / 2, page->height() - 4));
+        QCOMPARE(QApplication::focusWidget(), page.data());
+        QVERIFY(key(Qt::Key_Escape));
+        QVERIFY(game.top<AnimalPage>());
+        const auto* kept = game.navigator().findChild<QWidget*>("keptFocus");
+        QVERIFY(kept);
+        QVERIFY(!page || !kept->isAncestorOf(page));
+    }
+
     // A move to a screen of another kind opens it on its first control, not on a control
     // that happens to share a name with the one pressed.
     void anotherKindOfScreenStartsOnItsFirstControl() {

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -110,6 +111,20 @@ private slots:
         const std::int64_t before = Data::happiness;
         clock.advance(day);
         QCOMPARE(Data::happiness, before);
+    }
+
+    // A timer of no period starts nothing, and time going by runs nothing for it (rather than
+    // ticking for good at one moment).
+    void aTimerOfNoPeriodStartsNothing() {
+        SimClock clock;
+        int ticks = 0;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("period must be positive"));
+        const auto id =
+            ui::TimerScheduler::instance().add(std::chrono::microseconds(0), [&ticks] { ++ticks; });
+        QCOMPARE(id, ui::TimerScheduler::Id(0));
+        QCOMPARE(ui::TimerScheduler::instance().size(), 0u);
+        clock.advance(std::chrono::seconds(1));
+        QCOMPARE(ticks, 0);
     }
 
     // Games started one after another in one process (as here and in the soak) share the

@@ -41,25 +41,23 @@ void installFactory() {
     std::call_once(factoryInstalled, [] { QAccessible::installFactory(withChosenRole); });
 }
 
-// Qt may have made the widget's interface already, while the widget was being constructed
-// (a label's text and name do); the next query makes it again.
-void forgetInterface(QWidget* widget) {
+} // namespace
+
+void forgetAccessibleInterface(QWidget* widget) {
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-} // namespace
-
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     installFactory();
     widget->setProperty(roleProperty, static_cast<int>(role));
-    forgetInterface(widget);
+    forgetAccessibleInterface(widget);
 }
 
 void hideFromScreenReaders(QWidget* widget) {
     installFactory();
     widget->setProperty(hiddenProperty, true);
-    forgetInterface(widget);
+    forgetAccessibleInterface(widget);
 }
 
 } // namespace ui

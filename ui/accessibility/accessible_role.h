@@ -16,4 +16,9 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // nothing is read twice. Call right after creating the widget.
 void hideFromScreenReaders(QWidget* widget);
 
+// Drops the interface Qt may have made for widget while it was being constructed (a label's
+// text and name make one), so the next query asks the installed factories again: for a widget
+// whose own interface comes from a factory installed after Qt first looked.
+void forgetAccessibleInterface(QWidget* widget);
+
 } // namespace ui

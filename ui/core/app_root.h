@@ -26,8 +26,9 @@ public:
     virtual std::unique_ptr<Screen> home() const = 0;
 };
 
-// Hands the root to the engine created last, which shows its first screen, and returns at
-// once. Without an engine there is nothing to show the app in: a warning, nothing else.
+// Hands the root to the newest live engine (Engine::current()), which shows its first screen,
+// and returns at once. Without an engine there is nothing to show the app in: a warning,
+// nothing else.
 void runApp(std::unique_ptr<AppRoot> root);
 
 } // namespace ui

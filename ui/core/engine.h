@@ -12,7 +12,7 @@ namespace ui {
 class AppRoot;
 
 // Runs one game inside one view: runApp() mounts the game's application root into the
-// engine created last, which applies the root's theme and shows its first screen.
+// newest live engine (current()), which applies the root's theme and shows its first screen.
 class Engine {
 public:
     // Draws into view, which the engine does not own. Becomes Engine::current().

@@ -3,6 +3,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/screen_reader_notices.h"
+#include "ui/core/engine.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/page_surface.h"
@@ -24,7 +25,6 @@ namespace ui {
 
 namespace {
 
-QPointer<Navigator> currentNavigator;
 bool animationsOn = true;
 
 constexpr int transitionMs = 200;
@@ -38,7 +38,6 @@ Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
     : QWidget(parent), announcer_(new Announcer(this)), keptFocus_(new QWidget(this)) {
     keptFocus_->setObjectName("keptFocus");
     keptFocus_->hide();
-    currentNavigator = this;
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(minimumPageSize);
     for (const QKeySequence& keys :
@@ -70,7 +69,8 @@ Navigator::~Navigator() {
 }
 
 Navigator* Navigator::current() {
-    return currentNavigator;
+    Engine* engine = Engine::current();
+    return engine ? engine->navigator() : nullptr;
 }
 
 void Navigator::setAnimated(bool animated) {
@@ -104,7 +104,6 @@ void Navigator::back() {
 
 QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
     PageContent content = screen.render();
-    backShown_ = false;
     auto* page = new PageSurface(this);
     page->setObjectName("page");
     page->setFocusPolicy(Qt::ClickFocus);
@@ -121,7 +120,6 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
         if (canGoBack && content.titleBar->wantsStandardBack()) {
             const Screen& beneath = *entries_.at(entries_.size() - 2);
             content.titleBar->showStandardBack("Back to " + beneath.name(), [this] { back(); });
-            backShown_ = true;
         }
         layout->addWidget(content.titleBar);
     }
@@ -138,7 +136,8 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
     makeQuietly([&] { page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind); });
     page_->show();
     focusFirst(focusName);
-    if (old && oldFocus && old->isAncestorOf(oldFocus))
+    // (The old page itself may hold the focus, after a click on its background: it goes.)
+    if (old && oldFocus && oldFocus != old && old->isAncestorOf(oldFocus))
         keepFocused(oldFocus);
     nameWindow();
     Acknowledgement::showPending(page_, entries_.back()->summary());

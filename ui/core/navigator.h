@@ -36,10 +36,11 @@ public:
     // reachable down to this size, scrolling where they do not fit.
     static constexpr QSize minimumPageSize{260, 320};
 
-    Navigator(std::unique_ptr<Screen> root, QWidget* parent = nullptr);
+    explicit Navigator(std::unique_ptr<Screen> root, QWidget* parent = nullptr);
     ~Navigator() override;
 
-    // The navigator of the mounted app; nullptr when none is mounted.
+    // The navigator of the app mounted in the current engine (Engine::current()); nullptr when
+    // none is mounted.
     static Navigator* current();
 
     // Opens screen on top: initState, build, then its page is shown with a short
@@ -94,7 +95,6 @@ private:
     QWidget* keptFocus_; // hidden; holds the kept controls
     std::deque<QPointer<QWidget>> kept_;
     std::vector<std::unique_ptr<Screen>> entries_;
-    bool backShown_ = false; // the top page shows the standard back control
     QPointer<QWidget> page_;
     QPointer<QWidget> leaving_;
     QPointer<QAbstractAnimation> transition_;

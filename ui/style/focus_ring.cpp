@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -15,6 +16,8 @@ namespace {
 bool keyboardLast = true; // a game that opens before any input shows where the focus is
 
 class InputWatch : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -46,7 +49,8 @@ protected:
 } // namespace
 
 void FocusRing::install() {
-    static InputWatch* watch = nullptr;
+    // One per application: a later application (as in tests) gets its own.
+    static QPointer<InputWatch> watch;
     if (watch || !qApp)
         return;
     watch = new InputWatch(qApp);
@@ -72,3 +76,5 @@ void FocusRing::markOn(QStyleOption& option, const QWidget* widget) {
 }
 
 } // namespace ui
+
+#include "focus_ring.moc"

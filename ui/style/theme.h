@@ -67,7 +67,7 @@ public:
     static QColor boxEdge();
     static QColor badgeFill();
     static QColor bubbleFill();
-    // The thin frame of a text field: 3:1 against the page and the field's white.
+    // The thin frame of a text field: 3.4:1 against the field's white.
     static QColor fieldFrame();
     // An empty slot of a meter (a progress bar): its outline, 3.4:1 against a white card, over
     // a pale fill, so the meter's length shows at any value.

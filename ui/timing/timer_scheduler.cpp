@@ -1,5 +1,7 @@
 #include "ui/timing/timer_scheduler.h"
 
+#include <QtDebug>
+
 #include <algorithm>
 
 namespace ui {
@@ -27,7 +29,10 @@ void TimerScheduler::setClock(std::function<Clock::time_point()> now) {
 TimerScheduler::Id TimerScheduler::add(std::chrono::microseconds period,
                                        std::function<void()> tick) {
     // A period of 0 would make every tick due again at once, for good.
-    Q_ASSERT(period.count() > 0);
+    if (period.count() <= 0) {
+        qWarning("TimerScheduler: a timer's period must be positive; none started");
+        return 0;
+    }
     const Id id = nextId_++;
     auto place = queue_.emplace(now() + period, id);
     timers_.emplace(id, Timer{period, place, std::move(tick)});

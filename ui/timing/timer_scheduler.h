@@ -21,8 +21,8 @@ public:
 
     static TimerScheduler& instance();
 
-    // Starts a periodic timer; period must be positive. The first tick comes one full
-    // period from now.
+    // Starts a periodic timer; the first tick comes one full period from now. A period that is
+    // not positive starts nothing: a warning, and id 0, which no timer has.
     Id add(std::chrono::microseconds period, std::function<void()> tick);
 
     // Stops the timer; unknown or already cancelled ids are ignored. Safe from inside a tick.

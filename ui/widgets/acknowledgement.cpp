@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 #include <algorithm>

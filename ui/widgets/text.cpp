@@ -30,10 +30,6 @@ void Text::setReadableByKeyboard() {
 
 void Text::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    paintFocusRing();
-}
-
-void Text::paintFocusRing() {
     FocusRing::paintOn(this);
 }
 

@@ -33,9 +33,8 @@ public:
     void setReadableByKeyboard();
 
 protected:
+    // The text, then the keyboard focus ring around its box.
     void paintEvent(QPaintEvent* event) override;
-    // The keyboard focus ring, around the text's box.
-    void paintFocusRing();
 
 private:
     QStringList room_;
