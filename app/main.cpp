@@ -6,7 +6,8 @@ ui::AppConfig MyApp::config() const {
     return {.title = "Fernquill",
             .theme = {.swatch = ui::Swatch::lightBlue(),
                       .fontFamily = "Origami",
-                      .titleBarColor = QColor::fromRgba(0xFFFFECD6)},
+                      .titleBarColor = QColor::fromRgba(0xFFFFECD6),
+                      .colours = {}},
             .supportedLocales = {QLocale(QLocale::English, QLocale::UnitedStates)}};
 }
 

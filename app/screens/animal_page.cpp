@@ -66,8 +66,8 @@ QString AnimalPage::summary() const {
 
 ui::PageContent AnimalPage::render() {
     auto* bar = new ui::TitleBar("Fernquill");
-    bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::onTitleBar()), "FAQ",
-                                              "Frequently asked questions",
+    bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::colours().onTitleBar),
+                                              "FAQ", "Frequently asked questions",
                                               [] { ui::openFresh<QuestionsPage>(); }));
 
     auto* body = new QWidget;

@@ -9,7 +9,7 @@
 QVBoxLayout* formColumn(QWidget* content) {
     // A form stands on the night scene: its labels are light.
     QPalette light = content->palette();
-    light.setColor(QPalette::WindowText, ui::Theme::lightInk());
+    light.setColor(QPalette::WindowText, ui::Theme::colours().lightInk);
     content->setPalette(light);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(28, 28, 28, 20);
@@ -19,7 +19,7 @@ QVBoxLayout* formColumn(QWidget* content) {
 
 ui::Text* formHeading(const QString& text) {
     auto* heading = new ui::Text(
-        text, {.pixels = 25, .color = ui::Theme::lightInk(), .alignment = Qt::AlignCenter});
+        text, {.pixels = 25, .color = ui::Theme::colours().lightInk, .alignment = Qt::AlignCenter});
     ui::setAccessibleRole(heading, QAccessible::Heading);
     return heading;
 }

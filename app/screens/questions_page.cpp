@@ -38,7 +38,8 @@ ui::PageContent QuestionsPage::render() {
         0, Qt::AlignHCenter);
     for (const Line& line : lines) {
         auto* paragraph = new ui::Paragraph(
-            line.text, {.pixels = line.pixels, .bold = true, .color = ui::Theme::lightInk()});
+            line.text,
+            {.pixels = line.pixels, .bold = true, .color = ui::Theme::colours().lightInk});
         if (line.heading)
             ui::setAccessibleRole(paragraph, QAccessible::Heading);
         // Tab reads the questions and answers in order, each where it stands, and the screen

@@ -119,11 +119,13 @@ private slots:
         QTest::newRow("text pressed")
             << text << State::pressed << Colour([] { return T::tint(100); });
         QTest::newRow("text on dark under the pointer")
-            << textOnDark << State::hovered << Colour(T::onDarkHover);
+            << textOnDark << State::hovered << Colour([] { return T::colours().onDarkHover; });
         QTest::newRow("text on dark pressed")
-            << textOnDark << State::pressed << Colour(T::onDarkPressed);
-        QTest::newRow("icon under the pointer") << icon << State::hovered << Colour(T::hoverShade);
-        QTest::newRow("icon pressed") << icon << State::pressed << Colour(T::pressShade);
+            << textOnDark << State::pressed << Colour([] { return T::colours().onDarkPressed; });
+        QTest::newRow("icon under the pointer")
+            << icon << State::hovered << Colour([] { return T::colours().hoverShade; });
+        QTest::newRow("icon pressed")
+            << icon << State::pressed << Colour([] { return T::colours().pressShade; });
     }
 
     void buttonFillsFollowTheirState() {
@@ -132,7 +134,7 @@ private slots:
         QFETCH(Colour, fill);
         // A text button on dark stands on a night-blue picture.
         const bool onDark = QByteArray(QTest::currentDataTag()).contains("on dark");
-        const QColor backdrop = onDark ? QColor(0x203040) : ui::Theme::pageTop();
+        const QColor backdrop = onDark ? QColor(0x203040) : ui::Theme::colours().pageTop;
         Stage stage(backdrop);
         auto* control = static_cast<QAbstractButton*>(make(stage.window()));
         control->setFocusPolicy(Qt::NoFocus); // no ring, whatever the last input
@@ -157,7 +159,7 @@ private slots:
         using T = ui::Theme;
         QTest::newRow("raised button")
             << Make([](QWidget* p) { return button(K::raised, false, p); }) << 1
-            << Colour(T::focusOnFill);
+            << Colour([] { return T::colours().focusOnFill; });
         QTest::newRow("text button") << Make([](QWidget* p) { return button(K::text, false, p); })
                                      << 4 << Colour(T::primaryFill);
         QTest::newRow("icon button")
@@ -168,7 +170,7 @@ private slots:
         QFETCH(Make, make);
         QFETCH(int, ringX);
         QFETCH(Colour, ring);
-        Stage stage(ui::Theme::pageTop());
+        Stage stage(ui::Theme::colours().pageTop);
         QWidget* control = make(stage.window());
         QVERIFY(stage.show());
         control->setFocus();
@@ -184,8 +186,8 @@ private slots:
         QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
         control->setAttribute(Qt::WA_UnderMouse, false);
         seen = stage.picture(control).pixelColor(ringX, middle);
-        QVERIFY2(near(seen, ui::Theme::pageTop()),
-                 qPrintable(describe(seen, ui::Theme::pageTop())));
+        QVERIFY2(near(seen, ui::Theme::colours().pageTop),
+                 qPrintable(describe(seen, ui::Theme::colours().pageTop)));
     }
 
     // A card's face and the shadow under it; a badge's and a bubble's fill, and the bubble's
@@ -207,21 +209,22 @@ private slots:
                 return made;
             });
         };
-        QTest::newRow("card face") << card << QPoint(100, 40) << Colour(T::cardFace);
+        QTest::newRow("card face")
+            << card << QPoint(100, 40) << Colour([] { return T::colours().cardFace; });
         QTest::newRow("card shadow") << card << QPoint(100, -3) << Colour([] { return QColor(); });
         QTest::newRow("badge") << box(ui::FramedBox::Shape::badge) << QPoint(8, 16)
-                               << Colour(T::badgeFill);
+                               << Colour([] { return T::colours().badgeFill; });
         QTest::newRow("bubble") << box(ui::FramedBox::Shape::bubble) << QPoint(8, 24)
-                                << Colour(T::bubbleFill);
-        QTest::newRow("bubble tail")
-            << box(ui::FramedBox::Shape::bubble) << QPoint(35, 6) << Colour(T::bubbleFill);
+                                << Colour([] { return T::colours().bubbleFill; });
+        QTest::newRow("bubble tail") << box(ui::FramedBox::Shape::bubble) << QPoint(35, 6)
+                                     << Colour([] { return T::colours().bubbleFill; });
     }
 
     void surfacesPaintTheirFaces() {
         QFETCH(Make, make);
         QFETCH(QPoint, spot);
         QFETCH(Colour, fill);
-        Stage stage(ui::Theme::pageTop());
+        Stage stage(ui::Theme::colours().pageTop);
         QWidget* surface = make(stage.window());
         QVERIFY(stage.show());
         const QImage image = stage.picture(surface);
@@ -232,7 +235,7 @@ private slots:
         if (expected.isValid())
             QVERIFY2(near(seen, expected), qPrintable(describe(seen, expected)));
         else
-            QVERIFY2(qGray(seen.rgb()) < qGray(ui::Theme::pageTop().rgb()) - 2,
+            QVERIFY2(qGray(seen.rgb()) < qGray(ui::Theme::colours().pageTop.rgb()) - 2,
                      qPrintable(seen.name()));
     }
 };

@@ -61,8 +61,8 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
     painter.setPen(Qt::NoPen);
     if (raised(option)) {
         constexpr qreal radius = 12;
-        const SoftShadow shadow{.color =
-                                    down ? Theme::buttonShadowPressed() : Theme::buttonShadow(),
+        const SoftShadow shadow{.color = down ? Theme::colours().buttonShadowPressed
+                                              : Theme::colours().buttonShadow,
                                 .drop = down ? 1.0 : 2.0};
         shadow.paint(painter, box, radius);
         painter.setBrush(down      ? Theme::tint(900)
@@ -70,7 +70,7 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
                                    : Theme::primaryFill());
         painter.drawRoundedRect(box, radius, radius);
         if (focusRing) {
-            painter.setPen(QPen(Theme::focusOnFill(), buttonRing));
+            painter.setPen(QPen(Theme::colours().focusOnFill, buttonRing));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
         }
@@ -79,9 +79,9 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
         const bool onDark = widget && widget->property(GameStyle::onDarkProperty).toBool();
         QColor fill = Qt::transparent;
         if (down)
-            fill = onDark ? Theme::onDarkPressed() : Theme::tint(100);
+            fill = onDark ? Theme::colours().onDarkPressed : Theme::tint(100);
         else if (hovered || focusRing)
-            fill = onDark ? Theme::onDarkHover() : Theme::tint(50);
+            fill = onDark ? Theme::colours().onDarkHover : Theme::tint(50);
         painter.setBrush(fill);
         if (focusRing)
             painter.setPen(QPen(ink, 2));
@@ -112,11 +112,11 @@ void drawIconButton(const QStyleOptionToolButton& option, QPainter& painter) {
     const bool focusRing = ringShown(option);
     QColor fill = Qt::transparent;
     if (option.state & QStyle::State_Sunken)
-        fill = Theme::pressShade();
+        fill = Theme::colours().pressShade;
     else if (focusRing)
         fill = Theme::tint(50);
     else if (option.state & QStyle::State_MouseOver)
-        fill = Theme::hoverShade();
+        fill = Theme::colours().hoverShade;
     painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(disc);
@@ -134,10 +134,10 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
     if (look == GameStyle::Look::card) {
         const QRectF face = QRectF(rect).adjusted(1, 1, -1, -4);
         const SoftShadow shadow{
-            .color = Theme::cardShadow(), .layers = 3, .drop = 1, .spread = {0.5, 0}};
+            .color = Theme::colours().cardShadow, .layers = 3, .drop = 1, .spread = {0.5, 0}};
         shadow.paint(painter, face, cardRadius);
-        painter.setPen(QPen(Theme::cardEdge(), 1));
-        painter.setBrush(Theme::cardFace());
+        painter.setPen(QPen(Theme::colours().cardEdge, 1));
+        painter.setBrush(Theme::colours().cardFace);
         painter.drawRoundedRect(face, cardRadius, cardRadius);
         painter.restore();
         return;
@@ -147,7 +147,7 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
     if (look == GameStyle::Look::badge) {
         const qreal radius = std::min(box.height() / 2, 18.0);
         outline.addRoundedRect(box, radius, radius);
-        painter.setBrush(Theme::badgeFill());
+        painter.setBrush(Theme::colours().badgeFill);
     } else {
         constexpr qreal tail = GameStyle::bubbleTail;
         box.setTop(box.top() + tail);
@@ -159,9 +159,9 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
         pointer.lineTo(x + 7, box.top() + 1);
         pointer.closeSubpath();
         outline = outline.united(pointer);
-        painter.setBrush(Theme::bubbleFill());
+        painter.setBrush(Theme::colours().bubbleFill);
     }
-    painter.setPen(QPen(Theme::boxEdge(), 1));
+    painter.setPen(QPen(Theme::colours().boxEdge, 1));
     painter.drawPath(outline);
     painter.restore();
 }
@@ -206,7 +206,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
     const qreal room = (inner.width() - captionWidth) / qreal(slotCount);
     const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
     const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
-    const QPen emptyOutline(Theme::slotEdge(), 1.5);
+    const QPen emptyOutline(Theme::colours().slotEdge, 1.5);
     for (int slot = 0; slot < slotCount; ++slot) {
         const QRectF box(captionWidth + slot * pitch, top, pitch - gap, slotHeight);
         if (slot < filled) {
@@ -215,7 +215,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
             painter->drawRoundedRect(box, 2.5, 2.5);
         } else {
             painter->setPen(emptyOutline);
-            painter->setBrush(Theme::slotFill());
+            painter->setBrush(Theme::colours().slotFill);
             painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
         }
     }
@@ -232,7 +232,7 @@ void GameStyle::setLook(QWidget* widget, Look look) {
 
 QColor GameStyle::buttonInk(const QStyleOptionButton& option, const QWidget* widget) {
     if (raised(option))
-        return Theme::lightInk();
+        return Theme::colours().lightInk;
     const bool onDark = widget && widget->property(onDarkProperty).toBool();
     return onDark ? Theme::tint(100) : Theme::primaryFill();
 }
@@ -248,7 +248,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter->setPen(QPen(Theme::fieldFrame(), 1));
+        painter->setPen(QPen(Theme::colours().fieldFrame, 1));
         painter->setBrush(option->palette.base());
         painter->drawRoundedRect(box, 6, 6);
         if (option->state & State_HasFocus) {

@@ -55,7 +55,7 @@ void Theme::apply(const ThemeSettings& settings) {
 
     QPalette palette;
     const Swatch& w = settings.swatch;
-    palette.setColor(QPalette::Window, pageTop());
+    palette.setColor(QPalette::Window, colours().pageTop);
     palette.setColor(QPalette::WindowText, QColor(0x1C1B1F));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, QColor(0x1C1B1F));
@@ -80,10 +80,6 @@ QColor Theme::titleBar() {
     return active().titleBarColor;
 }
 
-QColor Theme::plainTitleBar() {
-    return QColor(Qt::white);
-}
-
 QColor Theme::primaryFill() {
     return active().swatch.shade(800);
 }
@@ -92,108 +88,8 @@ QColor Theme::tint(int weight) {
     return active().swatch.shade(weight);
 }
 
-QColor Theme::pageTop() {
-    return QColor(0xFFF6EC);
-}
-
-QColor Theme::pageBottom() {
-    return QColor(0xFCE6D2);
-}
-
-QColor Theme::focusOnFill() {
-    return QColor(0xFFD166);
-}
-
-QColor Theme::onTitleBar() {
-    return QColor(0x2B2118);
-}
-
-QColor Theme::titleBarEdge() {
-    return QColor(0, 0, 0, 20);
-}
-
-QColor Theme::lightInk() {
-    return QColor(Qt::white);
-}
-
-QColor Theme::onDarkHover() {
-    return QColor(255, 255, 255, 36);
-}
-
-QColor Theme::onDarkPressed() {
-    return QColor(255, 255, 255, 64);
-}
-
-QColor Theme::hoverShade() {
-    return QColor(0, 0, 0, 15);
-}
-
-QColor Theme::pressShade() {
-    return QColor(0, 0, 0, 30);
-}
-
-QColor Theme::cardFace() {
-    return QColor(Qt::white);
-}
-
-QColor Theme::cardEdge() {
-    return QColor(0, 0, 0, 18);
-}
-
-QColor Theme::boxEdge() {
-    return QColor(0x8A6A55);
-}
-
-QColor Theme::badgeFill() {
-    return QColor(0xFFE2C2);
-}
-
-QColor Theme::bubbleFill() {
-    return QColor(Qt::white);
-}
-
-QColor Theme::fieldFrame() {
-    return QColor(0x8C8C8C);
-}
-
-QColor Theme::slotEdge() {
-    return QColor(0x8A8A8A);
-}
-
-QColor Theme::slotFill() {
-    return QColor(0xF3F3F3);
-}
-
-QColor Theme::noteFill() {
-    return QColor(0x1F6B3A);
-}
-
-QColor Theme::noteShadow() {
-    return QColor(0, 0, 0, 40);
-}
-
-QColor Theme::cardShadow() {
-    return QColor(90, 50, 20, 30);
-}
-
-QColor Theme::pictureShadow() {
-    return QColor(90, 50, 20, 32);
-}
-
-QColor Theme::pictureShadowLifted() {
-    return QColor(90, 50, 20, 56);
-}
-
-QColor Theme::buttonShadow() {
-    return QColor(0, 40, 80, 55);
-}
-
-QColor Theme::buttonShadowPressed() {
-    return QColor(0, 40, 80, 30);
-}
-
-QColor Theme::ripple() {
-    return QColor(0, 0, 0, 56);
+const ThemeColours& Theme::colours() {
+    return active().colours;
 }
 
 } // namespace ui

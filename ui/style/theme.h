@@ -19,11 +19,69 @@ struct Swatch {
     static Swatch lightBlue();
 };
 
-struct ThemeSettings;
+// The toolkit's fixed colours beyond the swatch, each named for what it paints; a game may
+// change any of them in its ThemeSettings. Contrasts are given against the defaults.
+struct ThemeColours {
+    // The page background runs from pageTop to pageBottom.
+    QColor pageTop = QColor(0xFFF6EC);
+    QColor pageBottom = QColor(0xFCE6D2);
+    // The keyboard focus ring around a control filled with primaryFill.
+    QColor focusOnFill = QColor(0xFFD166);
+    // Text and icons on the title bar.
+    QColor onTitleBar = QColor(0x2B2118);
+    // The hairline under the title bar, between it and the page.
+    QColor titleBarEdge = QColor(0, 0, 0, 20);
+    // White: text and glyphs on the dark fills (primaryFill 4.8:1, noteFill 6.5:1) and on dark
+    // pictures.
+    QColor lightInk = QColor(Qt::white);
+
+    // Text buttons on a dark picture: the fill under the pointer, and while pressed.
+    QColor onDarkHover = QColor(255, 255, 255, 36);
+    QColor onDarkPressed = QColor(255, 255, 255, 64);
+    // Icon buttons on light ground: the disc under the pointer, and while pressed.
+    QColor hoverShade = QColor(0, 0, 0, 15);
+    QColor pressShade = QColor(0, 0, 0, 30);
+
+    // Cards: the face, white, the ground the text on cards is checked for contrast against;
+    // and its faint outline.
+    QColor cardFace = QColor(Qt::white);
+    QColor cardEdge = QColor(0, 0, 0, 18);
+    // Framed boxes: the border of both shapes, the warm fill of a badge, the white of a bubble.
+    QColor boxEdge = QColor(0x8A6A55);
+    QColor badgeFill = QColor(0xFFE2C2);
+    QColor bubbleFill = QColor(Qt::white);
+    // The thin frame of a text field: 3.4:1 against the field's white.
+    QColor fieldFrame = QColor(0x8C8C8C);
+    // An empty slot of a meter (a progress bar): its outline, 3.4:1 against a white card, over
+    // a pale fill, so the meter's length shows at any value.
+    QColor slotEdge = QColor(0x8A8A8A);
+    QColor slotFill = QColor(0xF3F3F3);
+    // The note on the title bar: a deep green for good news, and its shadow.
+    QColor noteFill = QColor(0x1F6B3A);
+    QColor noteShadow = QColor(0, 0, 0, 40);
+
+    // The soft shadows (SoftShadow's colour: the nearest layer's, its alpha the strength).
+    // Warm like the page, under cards; under a picture band, and deeper under the pointer.
+    QColor cardShadow = QColor(90, 50, 20, 30);
+    QColor pictureShadow = QColor(90, 50, 20, 32);
+    QColor pictureShadowLifted = QColor(90, 50, 20, 56);
+    // Cool like the fill, under raised buttons; shallower while pressed.
+    QColor buttonShadow = QColor(0, 40, 80, 55);
+    QColor buttonShadowPressed = QColor(0, 40, 80, 30);
+    // The dark ripple a picture band spreads when pressed, at its start; it fades from there.
+    QColor ripple = QColor(0, 0, 0, 56);
+};
+
+struct ThemeSettings {
+    Swatch swatch = Swatch::lightBlue();
+    QString fontFamily;
+    QColor titleBarColor = QColor(Qt::white);
+    ThemeColours colours;
+};
 
 // The application's one light theme, and the only place its colours are written down: the
 // swatch gives the primary fills, tints and rings; every other colour of the toolkit is one of
-// the theme's own fixed ones below, named for what it paints.
+// its ThemeColours.
 class Theme {
 public:
     // Sets the application font, palette and style (GameStyle paints the toolkit's controls
@@ -32,67 +90,14 @@ public:
 
     // The title bar's background: the settings' titleBarColor.
     static QColor titleBar();
-    // The title bar's background when the settings name none: white.
-    static QColor plainTitleBar();
     // The fill of primary actions (raised buttons): dark enough for white text (4.8:1). Also
     // the ink of text buttons, links and focus rings on light ground.
     static QColor primaryFill();
     // A shade of the swatch: 50 (palest) to 900.
     static QColor tint(int weight);
-    // The page background runs from pageTop to pageBottom.
-    static QColor pageTop();
-    static QColor pageBottom();
-    // The keyboard focus ring around a control filled with primaryFill.
-    static QColor focusOnFill();
-    // Text and icons on the title bar.
-    static QColor onTitleBar();
-    // The hairline under the title bar, between it and the page.
-    static QColor titleBarEdge();
-    // White: text and glyphs on the dark fills (primaryFill 4.8:1, noteFill 6.5:1) and on dark
-    // pictures.
-    static QColor lightInk();
 
-    // Text buttons on a dark picture: the fill under the pointer, and while pressed.
-    static QColor onDarkHover();
-    static QColor onDarkPressed();
-    // Icon buttons on light ground: the disc under the pointer, and while pressed.
-    static QColor hoverShade();
-    static QColor pressShade();
-
-    // Cards: the face, white, the ground the text on cards is checked for contrast against;
-    // and its faint outline.
-    static QColor cardFace();
-    static QColor cardEdge();
-    // Framed boxes: the border of both shapes, the warm fill of a badge, the white of a bubble.
-    static QColor boxEdge();
-    static QColor badgeFill();
-    static QColor bubbleFill();
-    // The thin frame of a text field: 3.4:1 against the field's white.
-    static QColor fieldFrame();
-    // An empty slot of a meter (a progress bar): its outline, 3.4:1 against a white card, over
-    // a pale fill, so the meter's length shows at any value.
-    static QColor slotEdge();
-    static QColor slotFill();
-    // The note on the title bar: a deep green for good news, and its shadow.
-    static QColor noteFill();
-    static QColor noteShadow();
-
-    // The soft shadows (SoftShadow's colour: the nearest layer's, its alpha the strength).
-    // Warm like the page, under cards; under a picture band, and deeper under the pointer.
-    static QColor cardShadow();
-    static QColor pictureShadow();
-    static QColor pictureShadowLifted();
-    // Cool like the fill, under raised buttons; shallower while pressed.
-    static QColor buttonShadow();
-    static QColor buttonShadowPressed();
-    // The dark ripple a picture band spreads when pressed, at its start; it fades from there.
-    static QColor ripple();
-};
-
-struct ThemeSettings {
-    Swatch swatch = Swatch::lightBlue();
-    QString fontFamily;
-    QColor titleBarColor = Theme::plainTitleBar();
+    // The fixed colours of the settings applied last (the defaults before any).
+    static const ThemeColours& colours();
 };
 
 } // namespace ui

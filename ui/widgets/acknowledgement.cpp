@@ -87,7 +87,7 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
     f.setPixelSize(15);
     setFont(f);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, Theme::lightInk());
+    p.setColor(QPalette::WindowText, Theme::colours().lightInk);
     setPalette(p);
     hide();
     page->installEventFilter(this);
@@ -180,9 +180,9 @@ void Acknowledgement::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     // A soft shadow, then a deep green pill: good news, white text at 6.5:1.
     const QRectF pill = QRectF(rect()).adjusted(1, 0, -1, -3);
-    SoftShadow{.color = Theme::noteShadow(), .drop = 2}.paint(painter, pill, 16);
+    SoftShadow{.color = Theme::colours().noteShadow, .drop = 2}.paint(painter, pill, 16);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::noteFill());
+    painter.setBrush(Theme::colours().noteFill);
     painter.drawRoundedRect(pill, 16, 16);
     painter.end();
     QLabel::paintEvent(event);

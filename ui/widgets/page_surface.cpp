@@ -15,8 +15,8 @@ PageSurface::PageSurface(QWidget* parent) : QWidget(parent) {
 void PageSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QLinearGradient wash(0, 0, 0, height());
-    wash.setColorAt(0, Theme::pageTop());
-    wash.setColorAt(1, Theme::pageBottom());
+    wash.setColorAt(0, Theme::colours().pageTop);
+    wash.setColorAt(1, Theme::colours().pageBottom);
     painter.fillRect(event->rect(), wash);
 }
 

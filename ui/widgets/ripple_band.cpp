@@ -75,8 +75,8 @@ void RippleBand::paintEvent(QPaintEvent*) {
         const qreal room = std::min(centre.y(), height() - centre.y()) - penWidth / 2 - 1;
         return std::min(wanted, room);
     };
-    const SoftShadow shadow{.color =
-                                hovered ? Theme::pictureShadowLifted() : Theme::pictureShadow(),
+    const SoftShadow shadow{.color = hovered ? Theme::colours().pictureShadowLifted
+                                             : Theme::colours().pictureShadow,
                             .layers = 4,
                             .drop = 3,
                             .spread = {1, 1}};
@@ -102,7 +102,7 @@ void RippleBand::paintEvent(QPaintEvent*) {
         const qreal reach = std::hypot(std::max(rippleCentre_.x(), width() - rippleCentre_.x()),
                                        std::max(rippleCentre_.y(), height() - rippleCentre_.y()));
         const qreal fade = 1.0 - rippleProgress_;
-        QColor ripple = Theme::ripple();
+        QColor ripple = Theme::colours().ripple;
         ripple.setAlpha(int(std::lround(ripple.alpha() * fade * fade)));
         painter.setBrush(ripple);
         painter.setClipRect(rect());

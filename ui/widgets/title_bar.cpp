@@ -25,7 +25,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     font.setBold(true);
     title_->setFont(font);
     QPalette ink = title_->palette();
-    ink.setColor(QPalette::WindowText, Theme::onTitleBar());
+    ink.setColor(QPalette::WindowText, Theme::colours().onTitleBar);
     title_->setPalette(ink);
     title_->setAccessibleName(title);
     layout_->addWidget(title_, 1);
@@ -34,7 +34,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::titleBar());
-    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::titleBarEdge());
+    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::colours().titleBarEdge);
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {
@@ -81,14 +81,14 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
 
 void TitleBar::setLeadingChevron(const QString& description, std::function<void()> onTap) {
     hasOwnLeading_ = true;
-    makeLeadingButton(Icons::chevron(Theme::onTitleBar()), description, std::move(onTap));
+    makeLeadingButton(Icons::chevron(Theme::colours().onTitleBar), description, std::move(onTap));
 }
 
 void TitleBar::showStandardBack(const QString& description, std::function<void()> onBack) {
     if (hasOwnLeading_ || standardBack_)
         return;
-    standardBack_ =
-        makeLeadingButton(Icons::backArrow(Theme::onTitleBar()), description, std::move(onBack));
+    standardBack_ = makeLeadingButton(Icons::backArrow(Theme::colours().onTitleBar), description,
+                                      std::move(onBack));
 }
 
 void TitleBar::addTrailingAction(QWidget* action) {
