@@ -183,9 +183,7 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
 }
 
 void Navigator::focusFirst(const QString& focusName) {
-    const auto takes = [this](const QWidget* w) {
-        return w && w->isVisibleTo(page_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-    };
+    const auto takes = [this](const QWidget* w) { return PageSurface::isControlOn(w, page_); };
     if (QWidget* named = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
         takes(named)) {
         named->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/page_surface.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QEvent>
@@ -31,10 +32,6 @@ constexpr int barGap = 8;
 constexpr int maxWidth = 440;
 // Narrower than this, the note shows at the bottom of the page instead.
 constexpr int minimumBarWidth = 240;
-
-bool isControl(const QWidget* w, const QWidget* page) {
-    return w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-}
 
 constexpr int highlightMs = 900;
 
@@ -135,7 +132,7 @@ void Acknowledgement::place() {
     for (const QWidget* w : page->findChildren<QWidget*>()) {
         if (covers)
             break;
-        if (w != this && isControl(w, page))
+        if (w != this && PageSurface::isControlOn(w, page))
             covers = QRect(w->mapTo(page, QPoint(0, 0)), w->size())
                          .intersects(note.adjusted(0, -edgeGap, 0, edgeGap));
     }
@@ -155,7 +152,7 @@ bool Acknowledgement::placeOnTitleBar() {
     int left = whole.left() + barGap;
     int right = whole.right() - barGap;
     for (const QWidget* w : bar->findChildren<QWidget*>()) {
-        if (!isControl(w, page))
+        if (!PageSurface::isControlOn(w, page))
             continue;
         const QRect control(w->mapTo(page, QPoint(0, 0)), w->size());
         // On the leading side the note starts where the title does.
