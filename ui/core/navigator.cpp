@@ -32,6 +32,13 @@ constexpr int transitionLift = 24;
 // How many controls that had the focus on pages since closed stay readable.
 constexpr std::size_t keptFocusCount = 8;
 
+// The control inside page that has the focus; nullptr when the focus is elsewhere, or on the
+// page itself (after a click on its background).
+QWidget* focusedIn(const QWidget* page) {
+    QWidget* focused = QApplication::focusWidget();
+    return page && focused && focused != page && page->isAncestorOf(focused) ? focused : nullptr;
+}
+
 } // namespace
 
 Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
@@ -80,11 +87,10 @@ void Navigator::setAnimated(bool animated) {
 void Navigator::push(std::unique_ptr<Screen> screen) {
     finishTransition();
     QString focusName;
-    const QWidget* focused = QApplication::focusWidget();
     const Screen& fresh = *screen;
     const Screen& replaced = *entries_.back();
     const bool sameKind = typeid(fresh) == typeid(replaced);
-    if (page_ && focused && focused != page_ && page_->isAncestorOf(focused) && sameKind)
+    if (const QWidget* focused = focusedIn(page_); focused && sameKind)
         focusName = focused->objectName();
     screen->initState();
     screen->build();
@@ -131,13 +137,12 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
 
 void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
     QWidget* old = page_;
-    QWidget* oldFocus = QApplication::focusWidget();
+    QWidget* oldFocus = focusedIn(old);
     // Made without a notice for each name given, which would flood screen readers.
     makeQuietly([&] { page_ = makePage(*entries_.back(), entries_.size() > 1, old && !sameKind); });
     page_->show();
     focusFirst(focusName);
-    // (The old page itself may hold the focus, after a click on its background: it goes.)
-    if (old && oldFocus && oldFocus != old && old->isAncestorOf(oldFocus))
+    if (oldFocus)
         keepFocused(oldFocus);
     nameWindow();
     Acknowledgement::showPending(page_, entries_.back()->summary());

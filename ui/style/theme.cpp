@@ -55,23 +55,21 @@ void Theme::apply(const ThemeSettings& settings) {
 
     QPalette palette;
     const Swatch& w = settings.swatch;
-    palette.setColor(QPalette::Window, colours().pageTop);
-    palette.setColor(QPalette::WindowText, QColor(0x1C1B1F));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, QColor(0x1C1B1F));
-    palette.setColor(QPalette::Button, QColor(0xF3F6F8));
-    palette.setColor(QPalette::ButtonText, QColor(0x1C1B1F));
+    const ThemeColours& c = settings.colours;
+    palette.setColor(QPalette::Window, c.pageTop);
+    palette.setColor(QPalette::WindowText, c.ink);
+    palette.setColor(QPalette::Base, c.fieldFace);
+    palette.setColor(QPalette::Text, c.ink);
+    palette.setColor(QPalette::Button, c.controlFace);
+    palette.setColor(QPalette::ButtonText, c.ink);
     palette.setColor(QPalette::Highlight, w.primary());
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::HighlightedText, c.lightInk);
     palette.setColor(QPalette::Link, w.shade(800));
-    // Text fields' hints: 6.6:1 against the fields' white.
-    palette.setColor(QPalette::PlaceholderText, QColor(0x5F5B66));
-    // setColor above sets every colour group alike; what cannot be used (a context menu's Redo
-    // on an empty field, a disabled control) shows its text and icons faded instead: the
-    // text colour at 38% over white.
-    const QColor faded(0xA9A8AA);
+    palette.setColor(QPalette::PlaceholderText, c.hint);
+    // setColor above sets every colour group alike; what cannot be used shows its text and
+    // icons faded instead.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, faded);
+        palette.setColor(QPalette::Disabled, role, c.faded);
     app->setPalette(palette);
     tell(QEvent::ApplicationPaletteChange);
 }

@@ -22,6 +22,17 @@ struct Swatch {
 // The toolkit's fixed colours beyond the swatch, each named for what it paints; a game may
 // change any of them in its ThemeSettings. Contrasts are given against the defaults.
 struct ThemeColours {
+    // Text on the page, on cards and in fields: near black.
+    QColor ink = QColor(0x1C1B1F);
+    // The face of a plain Qt control (a menu bar's): a pale grey.
+    QColor controlFace = QColor(0xF3F6F8);
+    // The inside of a text field.
+    QColor fieldFace = QColor(Qt::white);
+    // A text field's hint: 6.6:1 against the field's face.
+    QColor hint = QColor(0x5F5B66);
+    // Text and icons of what cannot be used (a disabled control, a context menu's Redo on an
+    // empty field): the ink at 38% over white.
+    QColor faded = QColor(0xA9A8AA);
     // The page background runs from pageTop to pageBottom.
     QColor pageTop = QColor(0xFFF6EC);
     QColor pageBottom = QColor(0xFCE6D2);
