@@ -1,0 +1,102 @@
+#include "ui/timing/shown_motion.h"
+
+#include <QAbstractAnimation>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+bool motionOn = true;
+
+std::vector<QPointer<ShownMotion>>& allMotions() {
+    static std::vector<QPointer<ShownMotion>> motions;
+    return motions;
+}
+
+} // namespace
+
+ShownMotion::ShownMotion(QAbstractAnimation* animation, QWidget* owner)
+    : QObject(owner), owner_(owner), animation_(animation) {
+    animation->setParent(this);
+    owner->installEventFilter(this);
+    auto& motions = allMotions();
+    std::erase_if(motions, [](const QPointer<ShownMotion>& m) { return m.isNull(); });
+    motions.emplace_back(this);
+    follow();
+}
+
+void ShownMotion::setEnabled(bool enabled) {
+    motionOn = enabled;
+    for (const QPointer<ShownMotion>& motion : allMotions())
+        if (motion)
+            motion->refresh();
+}
+
+bool ShownMotion::enabled() {
+    return motionOn;
+}
+
+QAbstractAnimation* ShownMotion::animation() const {
+    return animation_;
+}
+
+bool ShownMotion::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        if (watched == owner_)
+            follow();
+        break;
+    case QEvent::Hide:
+    case QEvent::Expose:
+    case QEvent::WindowStateChange:
+        refresh();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ShownMotion::follow() {
+    QWindow* window = owner_->window()->windowHandle();
+    if (window != window_) {
+        if (window_) {
+            window_->removeEventFilter(this);
+            window_->disconnect(this);
+        }
+        window_ = window;
+        if (window_) {
+            // Expose and unexpose come as events; minimising and hiding as signals.
+            window_->installEventFilter(this);
+            connect(window_, &QWindow::visibilityChanged, this, &ShownMotion::refresh);
+            connect(window_, &QWindow::windowStateChanged, this, &ShownMotion::refresh);
+        }
+    }
+    refresh();
+}
+
+void ShownMotion::refresh() {
+    seen_ = motionOn && owner_->isVisible() && window_ && window_->isVisible() &&
+            window_->isExposed() && !(window_->windowStates() & Qt::WindowMinimized);
+    if (!animation_)
+        return;
+    if (!seen_) {
+        if (animation_->state() == QAbstractAnimation::Running)
+            animation_->pause();
+        return;
+    }
+    if (!started_) {
+        started_ = true;
+        animation_->start();
+    } else if (animation_->state() == QAbstractAnimation::Paused) {
+        animation_->resume();
+    }
+}
+
+} // namespace ui

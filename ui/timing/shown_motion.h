@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractAnimation;
+class QWidget;
+class QWindow;
+
+namespace ui {
+
+// Runs a decorative animation only while its owner can be seen: the owner is visible, in a
+// window that is shown, exposed (mapped, on the current workspace) and not minimised. At any
+// other moment the animation is paused, so when nothing decorative is seen Qt's animation
+// timer stops and the process sleeps. The animation starts from its beginning the first time
+// the owner is seen and resumes where it was after that; a one-shot animation that has ended
+// is left alone.
+// Motion is decoration only: nothing that runs it may change the game state or what a
+// screen reader is told. Owned by the owner; the animation becomes the motion's child.
+class ShownMotion : public QObject {
+    Q_OBJECT
+
+public:
+    ShownMotion(QAbstractAnimation* animation, QWidget* owner);
+
+    // Decorations on or off for the whole process (tests and benchmarks hold the game still).
+    // Off, nothing starts and running motions pause; on by default.
+    static void setEnabled(bool enabled);
+    static bool enabled();
+
+    // Whether the owner is seen now, as this motion last worked it out.
+    bool seen() const { return seen_; }
+    QAbstractAnimation* animation() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Follows the owner's present window, which changes when the owner moves into one.
+    void follow();
+    void refresh();
+
+    QWidget* owner_;
+    QPointer<QAbstractAnimation> animation_;
+    QPointer<QWindow> window_;
+    bool seen_ = false;
+    bool started_ = false;
+};
+
+} // namespace ui
