@@ -32,7 +32,9 @@ GameHarness::GameHarness(QSize size) {
     Data::reset();
     resetTaskManager();
     RandomSource::seed(1234);
+    // Held still: page transitions and decorations off; a test of motion turns them on.
     ui::Navigator::setAnimated(false);
+    ui::ShownMotion::setEnabled(false);
     window_.resize(size);
     engine_ = std::make_unique<ui::Engine>(&window_);
     fernquill_entry();
