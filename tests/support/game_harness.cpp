@@ -4,6 +4,8 @@
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
 #include "app/model/random_source.h"
+#include "ui/core/navigator.h"
+#include "ui/timing/shown_motion.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
