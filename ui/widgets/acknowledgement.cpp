@@ -22,6 +22,7 @@ namespace {
 struct Pending {
     QString text;
     QString changed;
+    QString spoken;
 };
 
 Pending pending;
@@ -46,8 +47,9 @@ void highlight(QWidget* control) {
 
 } // namespace
 
-void Acknowledgement::acknowledge(const QString& text, const QString& changed) {
-    pending = {text, changed};
+void Acknowledgement::acknowledge(const QString& text, const QString& changed,
+                                  const QString& spoken) {
+    pending = {text, changed, text.isEmpty() || spoken.isEmpty() ? text : spoken};
 }
 
 Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summary) {
@@ -57,7 +59,7 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
     if (!note.changed.isEmpty())
         if (auto* control = page->findChild<QWidget*>(note.changed))
             highlight(control);
-    QStringList spoken{note.text, summary};
+    QStringList spoken{note.spoken, summary};
     spoken.removeAll(QString());
     Announcer::of(page)->announce(spoken.join(' '));
     if (note.text.isEmpty())

@@ -28,7 +28,9 @@ public:
 
     // Leaves text (plain, one or two short lines) for the next page; an empty text leaves
     // nothing. changed: the object name of the control the press changed, or empty.
-    static void acknowledge(const QString& text, const QString& changed = {});
+    // spoken: what screen readers are told instead of text (a fuller sentence); empty for text.
+    static void acknowledge(const QString& text, const QString& changed = {},
+                            const QString& spoken = {});
 
     // Shows the note waiting since the last acknowledge(), if any, over page, and forgets it;
     // announces it followed by summary (Announcer::of(page)). Returns the note shown, owned by
