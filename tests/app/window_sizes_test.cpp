@@ -307,8 +307,8 @@ private slots:
         const int above = group.top() - area.top();
         const int below = area.bottom() - group.bottom();
         QVERIFY2(above > 0 && below > 0, qPrintable(describe(body)));
-        // Centred, but for the strip kept free for notes below and the layouts' margins.
-        QVERIFY2(std::abs(above - below) <= ui::PageBody::noteRoom + 40,
+        // Centred, but for the layouts' margins.
+        QVERIFY2(std::abs(above - below) <= 40,
                  qPrintable(QString("above %1, below %2").arg(above).arg(below)));
     }
 

@@ -1,18 +1,17 @@
 #include "ui/widgets/acknowledgement.h"
 
 #include "ui/accessibility/announcer.h"
-#include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
-#include "ui/widgets/page_body.h"
-#include "ui/widgets/page_surface.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/widgets/title_bar.h"
 
-#include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -27,12 +26,10 @@ struct Pending {
 
 Pending pending;
 
-constexpr int edgeGap = 16;
-// Between the note and a control beside it on the title bar.
-constexpr int barGap = 8;
-constexpr int maxWidth = 440;
-// Narrower than this, the note shows at the bottom of the page instead.
-constexpr int minimumBarWidth = 240;
+// Inside the pill, around its text: on one line, and on two.
+constexpr QMargins oneLinePadding(14, 6, 14, 6);
+constexpr QMargins twoLinePadding(10, 4, 10, 4);
+constexpr int cornerRadius = 16;
 
 constexpr int highlightMs = 900;
 
@@ -43,6 +40,11 @@ void highlight(QWidget* control) {
     effect->setStrength(0.35);
     control->setGraphicsEffect(effect);
     QTimer::singleShot(highlightMs, control, [control] { control->setGraphicsEffect(nullptr); });
+}
+
+QFont sized(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
 }
 
 } // namespace
@@ -73,118 +75,147 @@ Acknowledgement* Acknowledgement::on(const QWidget* page) {
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
-    : QLabel(text, page), spoken_(spoken) {
+    : QLabel(text, page), spoken_(spoken), bar_(page->findChild<TitleBar*>()) {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Slim enough that two lines fit on the title bar; the bottom 3 px are its shadow.
-    setContentsMargins(14, 4, 14, 7);
     QFont f = font();
     f.setBold(true);
-    f.setPixelSize(15);
     setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Theme::colours().lightInk);
-    setPalette(p);
     hide();
-    page->installEventFilter(this);
-    place();
+    if (bar_)
+        connect(bar_, &TitleBar::arranged, this, &Acknowledgement::follow);
+    // The fade in starts as the note is first seen; until then, and held still, it is shown
+    // whole.
+    auto* in = new QVariantAnimation;
+    in->setStartValue(0.0);
+    in->setEndValue(1.0);
+    in->setDuration(fadeMs);
+    connect(in, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setPresence(value.toReal()); });
+    new ShownMotion(in, this);
     // Shown once the page has taken the focus, as the announcer speaks it.
     QTimer::singleShot(0, this, [this] {
-        place();
-        raise();
-        show();
+        due_ = true;
+        follow();
+    });
+    QTimer::singleShot(shownMs - fadeMs, this, [this] {
+        if (ShownMotion::enabled() && !isHidden())
+            fade(alpha_ / 255.0, 0.0);
     });
     QTimer::singleShot(shownMs, this, [this] { deleteLater(); });
 }
 
-bool Acknowledgement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize)
-        place();
-    return QLabel::eventFilter(watched, event);
-}
-
 Acknowledgement::~Acknowledgement() {
-    if (room_)
-        room_->keepRoomAtBottom(0);
+    if (bar_)
+        bar_->setTitleOpacity(1);
 }
 
-void Acknowledgement::place() {
-    QWidget* page = parentWidget();
-    if (placeOnTitleBar()) {
-        if (room_)
-            std::exchange(room_, nullptr)->keepRoomAtBottom(0);
-        return;
+void Acknowledgement::follow() {
+    if (place() && due_) {
+        raise();
+        show();
+    } else {
+        hide();
     }
-    // Else at the bottom of the page's body.
-    auto* body = page->findChild<PageBody*>();
-    const QRect area = body ? QRect(body->mapTo(page, QPoint(0, 0)), body->size()) : page->rect();
-    const int width = std::min(area.width() - 2 * edgeGap, maxWidth);
-    const int height = heightForWidth(width);
-    const QRect note(area.x() + (area.width() - width) / 2, area.bottom() + 1 - height - edgeGap,
-                     width, height);
-    setGeometry(note);
-    if (!body || room_)
-        return;
-    // The note never covers a control: where one stands under it, or may scroll under it, the
-    // body keeps the bottom strip free for as long as the note shows.
-    bool covers = body->scrolls();
-    for (const QWidget* w : page->findChildren<QWidget*>()) {
-        if (covers)
-            break;
-        if (w != this && PageSurface::isControlOn(w, page))
-            covers = QRect(w->mapTo(page, QPoint(0, 0)), w->size())
-                         .intersects(note.adjusted(0, -edgeGap, 0, edgeGap));
-    }
-    if (!covers)
-        return;
-    room_ = body;
-    body->keepRoomAtBottom(height + 2 * edgeGap);
+    if (bar_)
+        bar_->setTitleOpacity(!isHidden() ? 1 - alpha_ / 255.0 : 1);
 }
 
-bool Acknowledgement::placeOnTitleBar() {
+void Acknowledgement::fade(qreal from, qreal to) {
+    auto* animation = new QVariantAnimation;
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(fadeMs);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setPresence(value.toReal()); });
+    new ShownMotion(animation, this);
+}
+
+void Acknowledgement::setPresence(qreal presence) {
+    const int alpha = static_cast<int>(std::lround(std::clamp(presence, 0.0, 1.0) * 255));
+    if (alpha == alpha_)
+        return;
+    alpha_ = alpha;
+    update();
+    if (bar_ && !isHidden())
+        bar_->setTitleOpacity(1 - alpha / 255.0);
+}
+
+bool Acknowledgement::place() {
     QWidget* page = parentWidget();
-    const auto* bar = page->findChild<TitleBar*>();
-    if (!bar || !bar->isVisibleTo(page))
+    if (!bar_ || !bar_->isVisibleTo(page))
         return false;
-    // The part of the bar between its leading and its trailing controls.
-    const QRect whole(bar->mapTo(page, QPoint(0, 0)), bar->size());
-    int left = whole.left() + barGap;
-    int right = whole.right() - barGap;
-    for (const QWidget* w : bar->findChildren<QWidget*>()) {
-        if (!PageSurface::isControlOn(w, page))
-            continue;
-        const QRect control(w->mapTo(page, QPoint(0, 0)), w->size());
-        // On the leading side the note starts where the title does.
-        if (control.center().x() < whole.center().x())
-            left = std::max(left, control.right() + 1 + TitleBar::spacing);
-        else
-            right = std::min(right, control.left() - 1 - barGap);
+    const QRect free = bar_->freeArea();
+    const QString text = this->text().simplified();
+    // The tallest the note may be: the bar less its bottom edge, and a pixel's air each side.
+    const int tallest = bar_->height() - 3;
+    // One line, in the largest type that fits.
+    QSize size;
+    for (int pixels = pixelSize; pixels >= minimumPixelSize && size.isEmpty(); --pixels) {
+        const QFontMetrics metrics(sized(font(), pixels));
+        const QSize need =
+            QSize(metrics.horizontalAdvance(text), metrics.height()).grownBy(oneLinePadding);
+        if (need.width() <= free.width()) {
+            shownFont_ = sized(font(), pixels);
+            shownText_ = text;
+            lines_ = 1;
+            size = need;
+        }
     }
-    const int width = std::min(right + 1 - left, maxWidth);
-    if (width < minimumBarWidth)
+    // Else two lines, where they fit.
+    if (size.isEmpty()) {
+        const QFont two = sized(font(), minimumPixelSize + 1);
+        const QFontMetrics metrics(two);
+        const int wrapAt = free.width() - twoLinePadding.left() - twoLinePadding.right();
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(wrapAt, 1), tallest),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, text);
+        const QSize need = wrapped.size().grownBy(twoLinePadding);
+        if (wrapAt > 0 && wrapped.height() <= 2 * metrics.lineSpacing() &&
+            wrapped.width() <= wrapAt && need.height() <= tallest) {
+            shownFont_ = two;
+            shownText_ = text;
+            lines_ = 2;
+            size = need;
+        }
+    }
+    // Else one line in the smallest type, cut off.
+    if (size.isEmpty()) {
+        shownFont_ = sized(font(), minimumPixelSize);
+        const QFontMetrics metrics(shownFont_);
+        const int room = free.width() - oneLinePadding.left() - oneLinePadding.right();
+        shownText_ = metrics.elidedText(text, Qt::ElideRight, std::max(room, 0));
+        lines_ = 1;
+        size =
+            QSize(free.width(), metrics.height() + oneLinePadding.top() + oneLinePadding.bottom());
+    }
+    if (free.width() < size.width() || size.width() <= 0)
         return false;
-    const int height = heightForWidth(width);
-    if (height > whole.height() - 2)
-        return false;
-    // Over the title, which starts where the leading control ends.
-    setGeometry(left, whole.top() + (whole.height() - height) / 2, width, height);
+    // Over the middle of the bar, where the title stands, as far as the controls let it.
+    const int x = std::clamp(bar_->width() / 2 - size.width() / 2, free.left(),
+                             free.right() + 1 - size.width());
+    const int y = (bar_->height() - 1 - size.height()) / 2;
+    setGeometry(QRect(bar_->mapTo(page, QPoint(x, y)), size));
+    update();
     return true;
 }
 
-void Acknowledgement::paintEvent(QPaintEvent* event) {
+void Acknowledgement::paintEvent(QPaintEvent*) {
+    if (alpha_ == 0)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow, then a deep green pill: good news, white text at 6.5:1.
-    const QRectF pill = QRectF(rect()).adjusted(1, 0, -1, -3);
-    SoftShadow{.color = Theme::colours().noteShadow, .drop = 2}.paint(painter, pill, 16);
+    painter.setOpacity(alpha_ / 255.0);
+    // A deep green pill over the whole of the note: good news, white text at 6.5:1.
+    const qreal radius = std::min<qreal>(cornerRadius, height() / 2.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::colours().noteFill);
-    painter.drawRoundedRect(pill, 16, 16);
-    painter.end();
-    QLabel::paintEvent(event);
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    painter.setFont(shownFont_);
+    painter.setPen(Theme::colours().lightInk);
+    const QMargins padding = lines_ == 1 ? oneLinePadding : twoLinePadding;
+    painter.drawText(rect().marginsRemoved(padding),
+                     Qt::AlignCenter | (lines_ == 1 ? 0 : Qt::TextWordWrap), shownText_);
 }
 
 } // namespace ui

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 
 namespace ui {
 
-class PageBody;
+class TitleBar;
 
-// The answer to a press: a short note ("+14 coins, +14 happiness. New task: ...") that a
-// handler leaves with acknowledge() before it opens the next screen. The navigator hands the
-// waiting note to the page it opens next: the note shows for shownMs, never over a control: on
-// the page's title bar between its controls, or where it does not fit there, at the bottom of
-// the page's body (where a control stands or may scroll there, the body keeps that strip free
-// while the note shows). The window's Announcer says it to screen readers, in the same words,
-// after the page has taken the focus; the control named by changed, when the page has one, is
-// highlighted briefly. A note nobody opened a page for is dropped by the next acknowledge() or
-// page. A page may also bring a summary for screen readers (the screen's state in a sentence):
-// it is announced after the note, in the same notification, and never shown.
+// The answer to a press: a short note ("+14 coins · +14 happiness") that a handler leaves with
+// acknowledge() before it opens the next screen. The navigator hands the waiting note to the
+// page it opens next: the note shows for shownMs on the page's title bar, in the room between
+// the bar's controls (never over one), and the title gives way to it: the title fades out
+// under the note as it comes and back as it goes (held still, the title is simply hidden while
+// the note shows). The note keeps to one line, in a smaller type where the room is short
+// (down to minimumPixelSize), on two lines only where one does not fit even so, and is cut off
+// with an ellipsis only where two do not fit either. A page without a title bar shows no note.
+// The window's Announcer says the note to screen readers, in its spoken words, after the page
+// has taken the focus; the control named by changed, when the page has one, is highlighted
+// briefly. A note nobody opened a page for is dropped by the next acknowledge() or page. A
+// page may also bring a summary for screen readers (the screen's state in a sentence): it is
+// announced after the note, in the same notification, and never shown.
 // The label itself is only seen: it is a plain text to screen readers, never announced, and
 // it goes with its page; what they are told lives on in the announcer.
 // It is feedback only: it never changes what a screen shows or the game state.
@@ -25,16 +29,21 @@ class Acknowledgement : public QLabel {
 
 public:
     static constexpr int shownMs = 3000;
+    // How long the note and the title take to fade in or out, where decorations move.
+    static constexpr int fadeMs = 180;
+    static constexpr int pixelSize = 15;
+    static constexpr int minimumPixelSize = 12;
 
-    // Leaves text (plain, one or two short lines) for the next page; an empty text leaves
-    // nothing. changed: the object name of the control the press changed, or empty.
-    // spoken: what screen readers are told instead of text (a fuller sentence); empty for text.
+    // Leaves text (plain and short: it is shown on one line where it fits) for the next page;
+    // an empty text leaves nothing. changed: the object name of the control the press
+    // changed, or empty. spoken: what screen readers are told instead of text (a fuller
+    // sentence); empty for text.
     static void acknowledge(const QString& text, const QString& changed = {},
                             const QString& spoken = {});
 
-    // Shows the note waiting since the last acknowledge(), if any, over page, and forgets it;
-    // announces it followed by summary (Announcer::of(page)). Returns the note shown, owned by
-    // page, or nullptr when there is no note.
+    // Shows the note waiting since the last acknowledge(), if any, on page's title bar, and
+    // forgets it; announces it followed by summary (Announcer::of(page)). Returns the note,
+    // owned by page, or nullptr when there is no note.
     static Acknowledgement* showPending(QWidget* page, const QString& summary = {});
 
     // What screen readers were told with this note: the note, then the summary.
@@ -43,22 +52,35 @@ public:
     // The note shown on page, or nullptr (for tests).
     static Acknowledgement* on(const QWidget* page);
 
+    // How the note is drawn at present (for tests): its type, and the lines it takes.
+    const QFont& shownFont() const { return shownFont_; }
+    int shownLines() const { return lines_; }
+
     ~Acknowledgement() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Acknowledgement(const QString& text, const QString& spoken, QWidget* page);
-    void place();
-    // Places the note on the title bar between its controls; false when it has none or the
-    // note does not fit there.
-    bool placeOnTitleBar();
+    // Places the note on the title bar between its controls and chooses its type; false when
+    // the page has no title bar shown or no room on it.
+    bool place();
+    // Places the note, shows it once it is due and where it has room, and hides the title
+    // under it.
+    void follow();
+    // How much the note shows, from 0 to 1; the title shows the rest.
+    void setPresence(qreal presence);
+    void fade(qreal from, qreal to);
 
     QString spoken_;
-    // The body keeping room for the note, while it does.
-    QPointer<PageBody> room_;
+    QPointer<TitleBar> bar_;
+    QFont shownFont_;
+    QString shownText_;
+    int lines_ = 1;
+    // Shown fully until a fade moves it: the note's rest.
+    int alpha_ = 255;
+    bool due_ = false;
 };
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "ui/widgets/clip.h"
 
 #include <QApplication>
-#include <QScrollBar>
 
 namespace ui {
 
@@ -38,7 +37,7 @@ PageBody::PageBody(QWidget* content, Overflow overflow, QWidget* parent) : QScro
     auto* column = new Clip(content, claimFor(overflow));
     column->setObjectName("pageColumn");
     column->setMaximumWidth(maxColumnWidth);
-    column->centreKeepingBelow(noteRoom);
+    column->centre();
     setWidgetResizable(true);
     setWidget(column);
     column->setAutoFillBackground(false); // setWidget() turns it on
@@ -47,20 +46,6 @@ PageBody::PageBody(QWidget* content, Overflow overflow, QWidget* parent) : QScro
         if (now && widget() && widget()->isAncestorOf(now))
             ensureWidgetVisible(now, 0, focusMargin);
     });
-}
-
-void PageBody::keepRoomAtBottom(int pixels) {
-    if (viewportMargins().bottom() == pixels)
-        return;
-    setViewportMargins(0, 0, 0, pixels);
-    // The content's height is claimed at the viewport's size: the bar follows at once.
-    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
-    if (QWidget* focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused))
-        ensureWidgetVisible(focused, 0, focusMargin);
-}
-
-bool PageBody::scrolls() const {
-    return verticalScrollBar()->maximum() > 0;
 }
 
 bool PageBody::event(QEvent* event) {

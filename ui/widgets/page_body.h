@@ -14,8 +14,7 @@ enum class Overflow {
 
 // A screen's body below its title bar: the content stands in a column centred across the
 // page, as wide as the page up to maxColumnWidth, and in a page taller than it needs, in the
-// middle of the spare height (keeping noteRoom free below it first, so the content never moves
-// when a note takes that strip). The column is at least as tall as the page and laid out
+// middle of the spare height. The column is at least as tall as the page and laid out
 // at the column's width even when that is narrower than the content would like. Whatever is
 // behind the body (page colour, backdrop) shows around and through the column. Whenever the
 // keyboard focus moves to a control in the body, the body scrolls it into view.
@@ -26,18 +25,8 @@ public:
     static constexpr int maxColumnWidth = 640;
     // Room kept between a control scrolled into view and the body's edge.
     static constexpr int focusMargin = 16;
-    // The strip kept free below the content when the body has spare height, where a press's
-    // note shows without covering anything (see Acknowledgement).
-    static constexpr int noteRoom = 96;
 
     PageBody(QWidget* content, Overflow overflow, QWidget* parent = nullptr);
-
-    // Keeps a strip of the given height free at the bottom: the content scrolls above it
-    // (whatever the overflow rule) and the focused control stays in view. 0 frees it again.
-    void keepRoomAtBottom(int pixels);
-
-    // Whether the content is taller than the part of the body it shows in.
-    bool scrolls() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,11 +3,14 @@
 #include "ui/resources/icons.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/icon_button.h"
-#include "ui/widgets/page_body.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -15,20 +18,20 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     setObjectName("titleBar");
     setFixedHeight(56);
     layout_ = new QHBoxLayout(this);
-    layout_->setContentsMargins(4, 0, 8, 0);
-    layout_->setSpacing(spacing);
-    layout_->addSpacing(12);
+    layout_->setContentsMargins(edgeInset, 0, edgeInset, 0);
+    layout_->setSpacing(4);
+    // The leading control goes before the stretch, the trailing ones after it; the title is
+    // placed by placeTitle(), over the middle of the bar rather than in the row.
+    layout_->addStretch(1);
     title_ = new QLabel(title, this);
     title_->setObjectName("titleText");
+    title_->setAlignment(Qt::AlignCenter);
     QFont font = title_->font();
     font.setPixelSize(20);
     font.setBold(true);
     title_->setFont(font);
-    QPalette ink = title_->palette();
-    ink.setColor(QPalette::WindowText, Theme::colours().onTitleBar);
-    title_->setPalette(ink);
+    setTitleOpacity(1);
     title_->setAccessibleName(title);
-    layout_->addWidget(title_, 1);
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
@@ -37,11 +40,59 @@ void TitleBar::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::colours().titleBarEdge);
 }
 
-void TitleBar::resizeEvent(QResizeEvent* event) {
-    // In a wide window the controls line up with the page's centred column.
-    const int beside = std::max(0, (width() - PageBody::maxColumnWidth) / 2);
-    layout_->setContentsMargins(4 + beside, 0, 8 + beside, 0);
-    QWidget::resizeEvent(event);
+bool TitleBar::event(QEvent* event) {
+    // The bar's layout has placed the controls by the time the bar sees these.
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::Show:
+        placeTitle();
+        emit arranged();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+QRect TitleBar::freeArea() const {
+    int left = edgeInset;
+    int right = width() - edgeInset;
+    for (int i = 0; i < layout_->count(); ++i) {
+        const QWidget* control = layout_->itemAt(i)->widget();
+        if (control == nullptr || control->isHidden())
+            continue;
+        if (control == leading_)
+            left = std::max(left, control->geometry().right() + 1 + controlGap);
+        else
+            right = std::min(right, control->geometry().left() - controlGap);
+    }
+    return right > left ? QRect(left, 0, right - left, height()) : QRect();
+}
+
+void TitleBar::placeTitle() {
+    const QRect free = freeArea();
+    // Centred on the bar, which is centred over the page's column, where the title fits
+    // between the controls so; else in the middle of the room they leave.
+    const int centre = width() / 2;
+    const int half = std::min(centre - free.left(), free.right() + 1 - centre);
+    if (half > 0 && 2 * half >= title_->sizeHint().width())
+        title_->setGeometry(centre - half, 0, 2 * half, height());
+    else
+        title_->setGeometry(free.isEmpty() ? QRect(0, 0, 0, height()) : free);
+}
+
+void TitleBar::setTitleOpacity(qreal opacity) {
+    const int alpha = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+    if (alpha == titleAlpha_)
+        return;
+    titleAlpha_ = alpha;
+    QColor ink = Theme::colours().onTitleBar;
+    ink.setAlpha(alpha);
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    title_->setPalette(palette);
 }
 
 QString TitleBar::title() const {
@@ -61,7 +112,7 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
     // action, so setTabOrder(leading, action) leaves the chain as it is.
     for (int i = 0; i < layout_->count(); ++i) {
         QWidget* action = layout_->itemAt(i)->widget();
-        if (action == nullptr || action == title_)
+        if (action == nullptr)
             continue;
         const bool hidden =
             action->isHidden() && action->testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -72,8 +123,6 @@ QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& descripti
         if (!hidden && isVisible())
             action->show();
     }
-    // The leading control replaces the spacing before the title.
-    delete layout_->takeAt(0);
     layout_->insertWidget(0, button);
     leading_ = button;
     return button;

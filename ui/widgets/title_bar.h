@@ -10,14 +10,17 @@ class QLabel;
 namespace ui {
 
 // A screen's title bar: a bold title, an optional leading control and trailing actions,
-// on the application's title-bar colour. In a window wider than a page's column, the controls
-// line up with the column's edges.
+// on the application's title-bar colour. The controls stand edgeInset from the bar's edges at
+// any width; the title stands in the middle of the bar, over the page's centred column, or
+// where the controls leave it too little room there, in the middle of the room between them.
 class TitleBar : public QWidget {
     Q_OBJECT
 
 public:
-    // Between the bar's items: its title starts this far after the leading control.
-    static constexpr int spacing = 4;
+    // Between a control and the bar's edge, at any width.
+    static constexpr int edgeInset = 16;
+    // Kept free between a control and the title, or a note on the bar.
+    static constexpr int controlGap = 8;
 
     explicit TitleBar(const QString& title, QWidget* parent = nullptr);
 
@@ -39,23 +42,42 @@ public:
     QWidget* standardBack() const { return standardBack_; }
 
     QString title() const;
+    // The label showing the title (for a note that takes its place, and for tests).
+    QLabel* titleLabel() const { return title_; }
 
     // The control in the leading place (a chevron or the standard back), or nullptr.
     QWidget* leadingControl() const { return leading_; }
 
+    // The part of the bar, in its own coordinates, between its leading and its trailing
+    // controls with controlGap kept from each (from edgeInset where there is none): the
+    // room a title or a note may take. Empty when the controls leave none.
+    QRect freeArea() const;
+
+    // How much of the title shows, from 0 (none: a note has taken its place) to 1 (all, as
+    // it starts). Only the title's ink changes: it stays in place and readable to screen
+    // readers.
+    void setTitleOpacity(qreal opacity);
+    qreal titleOpacity() const { return titleAlpha_ / 255.0; }
+
+signals:
+    // The controls and the title have taken their places (after a resize or a control came).
+    void arranged();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
                                std::function<void()> onTap);
+    void placeTitle();
 
     QHBoxLayout* layout_;
     QLabel* title_;
     QWidget* standardBack_ = nullptr;
     QWidget* leading_ = nullptr;
     bool hasOwnLeading_ = false;
+    int titleAlpha_ = -1; // set by the constructor
 };
 
 } // namespace ui
