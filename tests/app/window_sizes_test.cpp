@@ -6,9 +6,11 @@
 #include "app/model/data.h"
 #include "tests/support/game_harness.h"
 #include "ui/core/navigator.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/page_body.h"
 #include "ui/widgets/picture.h"
+#include "ui/widgets/title_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,6 +69,28 @@ QList<QWidget*> controlsOn(QWidget* page) {
             !w->focusProxy())
             controls << w;
     return controls;
+}
+
+// The window as drawn, one pixel per logical pixel.
+QImage drawn(QWidget& window) {
+    QImage image = window.grab().toImage();
+    return image.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Whether some pixel of area, outside except, is not the title bar's own colour.
+bool inkIn(const QImage& image, const QRect& area, const QRect& except = {}) {
+    const QRgb bar = ui::Theme::titleBar().rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!except.contains(x, y) && image.pixel(x, y) != bar)
+                return true;
+    return false;
+}
+
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b)) <=
+           24;
 }
 
 bool scrolls(QWidget* page) {
@@ -312,8 +336,8 @@ private slots:
                  qPrintable(QString("above %1, below %2").arg(above).arg(below)));
     }
 
-    // The note that answers a press covers no control, wherever the press was: the last task
-    // card, or the last item of the shop, in every window size.
+    // The note that answers a press stands on the title bar and covers no control, wherever
+    // the press was: the last task card, or the last item of the shop, in every window size.
     void theNoteCoversNoControl_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
@@ -347,12 +371,115 @@ private slots:
         const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
         const QRect seen = inWindow(note);
         QVERIFY(game.window().rect().contains(seen));
+        // On the title bar, whatever the size.
+        QVERIFY2(inWindow(game.page()->findChild<ui::TitleBar*>()).contains(seen),
+                 qPrintable(describe(note)));
         for (QWidget* w : controlsOn(game.page()))
             QVERIFY2(!shownPart(w).intersects(seen), qPrintable(describe(w)));
         // The control pressed keeps the focus, in view.
         QVERIFY(QApplication::focusWidget());
         QVERIFY2(wholeOnScreen(QApplication::focusWidget()),
                  qPrintable(describe(QApplication::focusWidget())));
+    }
+
+    // A note takes the title's place on the bar: the title is gone while it shows, and back
+    // after; the pill fills the note's whole rectangle; the short notes the screens leave take
+    // one line in the default window. In the narrowest window the note still stands on the
+    // bar, between its controls.
+    void theNoteTakesTheTitlesPlace_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("screen"); // "tasks", or "pet" (a bar with two controls)
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneLine");
+        for (const char* text :
+             {"+17 coins \u00b7 +17 happiness", "+12 coins \u00b7 happiness is full",
+              "Top Hat bought: Patches wears it", "Patches wears the Top Hat again", "New task"})
+            for (const char* screen : {"tasks", "pet"})
+                QTest::newRow(qPrintable(QString("default %1 %2").arg(screen, text)))
+                    << defaultSize << screen << QString::fromUtf8(text) << true;
+        for (const char* screen : {"tasks", "pet"})
+            QTest::newRow(qPrintable(QString("narrow %1").arg(screen)))
+                << narrowSize << screen << QString::fromUtf8("+17 coins \u00b7 +17 happiness")
+                << false;
+    }
+
+    void theNoteTakesTheTitlesPlace() {
+        QFETCH(QSize, size);
+        QFETCH(QString, screen);
+        QFETCH(QString, text);
+        QFETCH(bool, oneLine);
+        GameHarness game(size);
+        QVERIFY(game.press("Login"));
+        if (screen == "pet")
+            QVERIFY(game.press("Tasks"));
+        ui::Acknowledgement::acknowledge(text, {}, "Heard: " + text);
+        QVERIFY(game.press(screen == "pet" ? "Back" : "Tasks"));
+        auto* bar = game.page()->findChild<ui::TitleBar*>();
+        QVERIFY(bar);
+        // The title's part of the bar, above the bar's bottom edge.
+        const QRect title = inWindow(bar->titleLabel()).adjusted(0, 0, 0, -1);
+        QTRY_VERIFY(ui::Acknowledgement::on(game.page()) &&
+                    ui::Acknowledgement::on(game.page())->isVisible());
+        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        QVERIFY(note->announced().startsWith("Heard: " + text)); // then the pet's summary
+        const QRect seen = inWindow(note);
+        QVERIFY2(inWindow(bar).contains(seen), qPrintable(describe(note)));
+        for (QWidget* w : controlsOn(game.page()))
+            QVERIFY2(!inWindow(w).intersects(seen), qPrintable(describe(w)));
+        if (oneLine)
+            QCOMPARE(note->shownLines(), 1);
+        QCOMPARE(bar->titleOpacity(), 0.0);
+        QImage image = drawn(game.window());
+        QVERIFY2(!inkIn(image, title, seen), qPrintable(describe(bar->titleLabel())));
+        // The pill reaches each edge of the note.
+        const QRgb fill = ui::Theme::colours().noteFill.rgb();
+        for (const QPoint& at :
+             {QPoint(seen.left(), seen.center().y()), QPoint(seen.right(), seen.center().y()),
+              QPoint(seen.center().x(), seen.top()),
+              QPoint(seen.center().x() + seen.width() / 4, seen.bottom())})
+            QVERIFY2(near(image.pixel(at), fill),
+                     qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!ui::Acknowledgement::on(game.page()),
+                                 2 * ui::Acknowledgement::shownMs);
+        QCOMPARE(bar->titleOpacity(), 1.0);
+        image = drawn(game.window());
+        QVERIFY(inkIn(image, title));
+    }
+
+    // The title bar's controls stand 16 px from the window's edges at any width, and the
+    // title in the middle of the window, over the centred column.
+    void titleBarControlsStandAtTheWindowsEdges_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("path");
+        const std::pair<const char*, QSize> sizes[] = {
+            {"480", QSize(480, 672)}, {"1366", QSize(1366, 740)}, {"1920", maximisedSize}};
+        for (const auto& [name, size] : sizes)
+            addScreens(name, size);
+    }
+
+    void titleBarControlsStandAtTheWindowsEdges() {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, path);
+        GameHarness game(size);
+        QCOMPARE(game.follow(path), QString());
+        auto* bar = game.page()->findChild<ui::TitleBar*>();
+        if (!bar)
+            QSKIP("no title bar on this screen");
+        const QList<QWidget*> controls = controlsOn(bar);
+        QVERIFY(bar->leadingControl() && controls.contains(bar->leadingControl()));
+        QCOMPARE(inWindow(bar->leadingControl()).left(), ui::TitleBar::edgeInset);
+        int trailing = -1;
+        for (QWidget* control : controls)
+            if (control != bar->leadingControl())
+                trailing = std::max(trailing, inWindow(control).right());
+        if (trailing >= 0)
+            QCOMPARE(size.width() - 1 - trailing, ui::TitleBar::edgeInset);
+        const QRect title = inWindow(bar->titleLabel());
+        QVERIFY2(std::abs(title.center().x() - size.width() / 2) <= 1,
+                 qPrintable(describe(bar->titleLabel())));
+        QVERIFY2(bar->titleLabel()->sizeHint().width() <= title.width(),
+                 qPrintable(describe(bar->titleLabel())));
     }
 
     void windowCannotShrinkBelowTheMinimum() {

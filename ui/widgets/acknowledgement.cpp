@@ -7,6 +7,7 @@
 
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -40,6 +41,40 @@ void highlight(QWidget* control) {
     effect->setStrength(0.35);
     control->setGraphicsEffect(effect);
     QTimer::singleShot(highlightMs, control, [control] { control->setGraphicsEffect(nullptr); });
+}
+
+struct Wrapped {
+    int lines = 0;
+    int width = 0; // of the widest line
+    int height = 0;
+};
+
+// How text breaks into lines at width in font, as drawText() breaks it with TextWordWrap.
+Wrapped wrap(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Wrapped wrapped;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++wrapped.lines;
+        wrapped.width =
+            std::max(wrapped.width, static_cast<int>(std::ceil(line.naturalTextWidth())));
+    }
+    layout.endLayout();
+    wrapped.height = static_cast<int>(std::ceil(y));
+    return wrapped;
+}
+
+// How much of the title shows under a note that shows by presence: it is gone by the time the
+// note is half there, so the two are seldom seen one through the other.
+qreal titleUnder(qreal presence) {
+    return std::max(0.0, 1 - 2 * presence);
 }
 
 QFont sized(QFont font, int pixels) {
@@ -87,13 +122,7 @@ Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWi
         connect(bar_, &TitleBar::arranged, this, &Acknowledgement::follow);
     // The fade in starts as the note is first seen; until then, and held still, it is shown
     // whole.
-    auto* in = new QVariantAnimation;
-    in->setStartValue(0.0);
-    in->setEndValue(1.0);
-    in->setDuration(fadeMs);
-    connect(in, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setPresence(value.toReal()); });
-    new ShownMotion(in, this);
+    fade(0.0, 1.0);
     // Shown once the page has taken the focus, as the announcer speaks it.
     QTimer::singleShot(0, this, [this] {
         due_ = true;
@@ -119,7 +148,7 @@ void Acknowledgement::follow() {
         hide();
     }
     if (bar_)
-        bar_->setTitleOpacity(!isHidden() ? 1 - alpha_ / 255.0 : 1);
+        bar_->setTitleOpacity(!isHidden() ? titleUnder(alpha_ / 255.0) : 1);
 }
 
 void Acknowledgement::fade(qreal from, qreal to) {
@@ -129,6 +158,12 @@ void Acknowledgement::fade(qreal from, qreal to) {
     animation->setDuration(fadeMs);
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setPresence(value.toReal()); });
+    // A start at the start value changes no value: the fade begins there all the same.
+    connect(animation, &QAbstractAnimation::stateChanged, this,
+            [this, animation](QAbstractAnimation::State now, QAbstractAnimation::State before) {
+                if (now == QAbstractAnimation::Running && before == QAbstractAnimation::Stopped)
+                    setPresence(animation->currentValue().toReal());
+            });
     new ShownMotion(animation, this);
 }
 
@@ -139,7 +174,7 @@ void Acknowledgement::setPresence(qreal presence) {
     alpha_ = alpha;
     update();
     if (bar_ && !isHidden())
-        bar_->setTitleOpacity(1 - alpha / 255.0);
+        bar_->setTitleOpacity(titleUnder(alpha / 255.0));
 }
 
 bool Acknowledgement::place() {
@@ -166,13 +201,22 @@ bool Acknowledgement::place() {
     // Else two lines, where they fit.
     if (size.isEmpty()) {
         const QFont two = sized(font(), minimumPixelSize + 1);
-        const QFontMetrics metrics(two);
         const int wrapAt = free.width() - twoLinePadding.left() - twoLinePadding.right();
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(wrapAt, 1), tallest),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, text);
-        const QSize need = wrapped.size().grownBy(twoLinePadding);
-        if (wrapAt > 0 && wrapped.height() <= 2 * metrics.lineSpacing() &&
-            wrapped.width() <= wrapAt && need.height() <= tallest) {
+        Wrapped wrapped = wrap(text, two, wrapAt);
+        // Lines of even length: the narrowest width at which the text still takes two.
+        for (int low = wrapAt / 2, high = wrapAt; wrapped.lines == 2 && low < high;) {
+            const int mid = (low + high) / 2;
+            if (const Wrapped narrower = wrap(text, two, mid);
+                narrower.lines == 2 && narrower.width <= mid) {
+                wrapped = narrower;
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        const QSize need = QSize(wrapped.width, wrapped.height).grownBy(twoLinePadding);
+        if (wrapAt > 0 && wrapped.lines <= 2 && wrapped.width <= wrapAt &&
+            need.height() <= tallest) {
             shownFont_ = two;
             shownText_ = text;
             lines_ = 2;
