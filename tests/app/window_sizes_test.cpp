@@ -440,6 +440,10 @@ private slots:
             QVERIFY2(near(image.pixel(at), fill),
                      qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
 
+        // The title comes back as the note goes (seen once for each bar: the note shows for
+        // seconds).
+        if (text != "New task")
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(!ui::Acknowledgement::on(game.page()),
                                  2 * ui::Acknowledgement::shownMs);
         QCOMPARE(bar->titleOpacity(), 1.0);
