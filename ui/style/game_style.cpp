@@ -169,7 +169,7 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
 // A progress bar's track: progressSlots slots sharing the room after the caption, each pitch
 // whole pixels from the last (so every slot is as wide as the next and sits on the pixel grid),
 // within these bounds; past the widest the track stops growing and stays at the leading end.
-constexpr int narrowestPitch = 5;
+constexpr int narrowestPitch = 4;
 constexpr int widestPitch = 28;
 constexpr int slotHeight = 24;
 
@@ -191,9 +191,10 @@ int slotPitch(int room) {
     return std::clamp(room / GameStyle::progressSlots, narrowestPitch, widestPitch);
 }
 
-// The free space after a slot: about a quarter of the pitch.
+// The free space after a slot: about a quarter of the pitch, and never less than 1 px, so a
+// slot stays at least 3 px wide.
 int slotGap(int pitch) {
-    return std::clamp((pitch + 2) / 4, 2, 6);
+    return std::clamp((pitch + 2) / 4, pitch < 5 ? 1 : 2, 6);
 }
 
 void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {

@@ -36,7 +36,7 @@ namespace ui {
 //   96 of 0..100); a busy bar (maximum == minimum) fills
 //   none. An empty slot is outlined in slotEdge (3.4:1 against white) over slotFill, so the
 //   track's length shows at any value. The slots, 24 px tall, share the room after the caption:
-//   each a whole number of pixels from the next, from 5 px (3 px slots, 2 px gaps) up to 28 px,
+//   each a whole number of pixels from the next, from 4 px (3 px slots, 1 px gaps) up to 28 px,
 //   where the track stops growing, leading-aligned; the gap is about a quarter of that. The
 //   size hint is the caption with the narrowest track.
 class GameStyle : public QProxyStyle {
