@@ -30,6 +30,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -353,17 +354,20 @@ private slots:
                 runs.last().second = x;
         }
         QCOMPARE(runs.size(), 20);
+        // The image is in device pixels; at a fractional scale a slot's may differ by one.
+        const qreal ratio = image.devicePixelRatio();
         const int width = runs.first().second - runs.first().first + 1;
-        for (const auto& [first, last] : runs) {
-            QCOMPARE(last - first + 1, width);
-            QVERIFY2(width >= 3 && width <= 24, qPrintable(QString::number(width)));
-        }
+        for (const auto& [first, last] : runs)
+            QVERIFY(std::abs(last - first + 1 - width) <= (ratio == int(ratio) ? 0 : 1));
+        QVERIFY2(width >= 3 * ratio - 1 && width <= 24 * ratio + 1,
+                 qPrintable(QString::number(width)));
         int tall = 0; // the first slot's height, down its middle
         for (int y = 0; y < image.height(); ++y)
             tall += lit(runs.first().first + width / 2, y);
-        QVERIFY2(tall >= 22, qPrintable(QString::number(tall)));
-        const int lastSlotEnd = meter->mapTo(card, QPoint(runs.last().second, 0)).x();
-        const int innerEdge = card->contentsRect().right();
+        QVERIFY2(tall >= 22 * ratio, qPrintable(QString::number(tall)));
+        const int lastSlotEnd =
+            meter->mapTo(card, QPoint(int(std::ceil((runs.last().second + 1) / ratio)) - 1, 0)).x();
+        const int innerEdge = card->content()->contentsRect().right();
         QVERIFY2(lastSlotEnd <= innerEdge && innerEdge - lastSlotEnd <= 48,
                  qPrintable(QString("last slot ends at %1, the card's inner edge is at %2")
                                 .arg(lastSlotEnd)
