@@ -6,8 +6,10 @@
 #include "app/screens/questions_page.h"
 #include "app/screens/shop_page.h"
 #include "app/screens/task_page.h"
+#include "app/widgets/card_glyph.h"
 #include "app/widgets/game_icons.h"
 #include "app/widgets/happiness_meter.h"
+#include "app/widgets/shelf.h"
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
 #include "ui/style/theme.h"
@@ -38,6 +40,21 @@ QColor moodColour(std::optional<Mood> mood) {
     return QColor(0x3A9A4A);
 }
 
+// The cards' glyphs, in the art's outline style and at least 3:1 against the card: a gold coin
+// before the balance, a red heart before the happiness.
+const QColor coinInk = QColor(0xA8730F);
+const QColor heartInk = QColor(0xC6424F);
+constexpr int glyphSize = 22;
+
+// A card's line: its glyph, then what it says.
+QHBoxLayout* glyphLine(ui::Card* card, const QIcon& glyph) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(new CardGlyph(glyph, glyphSize));
+    card->content()->addLayout(line);
+    return line;
+}
+
 } // namespace
 
 void AnimalPage::initState() {
@@ -59,7 +76,10 @@ void AnimalPage::build() {
 }
 
 QString AnimalPage::summary() const {
-    return "Patches. " + QString::fromStdString(view_.description) +
+    QString name = "Patches";
+    if (view_.worn)
+        name += QString(", wearing the ") + costumeOf(*view_.worn).spokenName;
+    return name + ". " + QString::fromStdString(view_.description) +
            " Coins: " + QString::fromStdString(view_.coins) +
            ". Happiness: " + QString::number(view_.happiness) + " out of 100.";
 }
@@ -75,8 +95,10 @@ ui::PageContent AnimalPage::render() {
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(12);
 
-    auto* moves = new QHBoxLayout;
-    // The game's two main actions.
+    // The game's two main actions, on a shelf of their own just above Patches, so in a tall
+    // window they stay with him rather than stand alone in the sky.
+    auto* shelf = new Shelf;
+    QHBoxLayout* moves = shelf->content();
     auto* tasks =
         new ui::Button(ui::Button::Kind::raised, "Tasks", [] { ui::openFresh<TaskPage>(); });
     auto* shop =
@@ -88,7 +110,7 @@ ui::PageContent AnimalPage::render() {
     moves->addWidget(tasks);
     moves->addStretch(1);
     moves->addWidget(shop);
-    column->addLayout(moves);
+    column->addWidget(shelf);
 
     const std::optional<Mood> mood = moodOf(view_.happiness);
     // Smaller only in a window too narrow for it.
@@ -118,11 +140,12 @@ ui::PageContent AnimalPage::render() {
     auto* coins = new ui::Card;
     auto* balance = new ui::Text("Coins: " + QString::fromStdString(view_.coins), {.pixels = 16});
     balance->setReadableByKeyboard();
-    coins->content()->addWidget(balance);
+    glyphLine(coins, GameIcons::coin(coinInk))->addWidget(balance, 1);
     column->addWidget(coins);
 
     auto* happiness = new ui::Card;
-    happiness->content()->addWidget(new HappinessMeter(view_.happiness, moodColour(mood)));
+    glyphLine(happiness, GameIcons::heart(heartInk))
+        ->addWidget(new HappinessMeter(view_.happiness, moodColour(mood)), 1);
     column->addWidget(happiness);
     column->addStretch(1);
 

@@ -23,7 +23,8 @@ public:
     };
 
     QString name() const override { return "Patches"; }
-    // "Patches. <description> Coins: <n>. Happiness: <h> out of 100."
+    // "Patches. <description> Coins: <n>. Happiness: <h> out of 100.", the happiness as the
+    // model holds it (also below 0); wearing an item, "Patches, wearing the <spoken name>. ...".
     QString summary() const override;
     void initState() override;
     void build() override;

@@ -21,3 +21,11 @@ QIcon GameIcons::taskList(QColor color) {
 QIcon GameIcons::bag(QColor color) {
     return ui::Icons::tinted(QStringLiteral(":/assets/icons/bag.svg"), color);
 }
+
+QIcon GameIcons::coin(QColor color) {
+    return ui::Icons::tinted(QStringLiteral(":/assets/icons/coin.svg"), color);
+}
+
+QIcon GameIcons::heart(QColor color) {
+    return ui::Icons::tinted(QStringLiteral(":/assets/icons/heart.svg"), color);
+}

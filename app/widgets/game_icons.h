@@ -17,4 +17,8 @@ public:
     static QIcon taskList(QColor color);
     // A shopping bag.
     static QIcon bag(QColor color);
+    // A coin: the coin balance.
+    static QIcon coin(QColor color);
+    // A heart: the happiness.
+    static QIcon heart(QColor color);
 };

@@ -2,15 +2,26 @@
 
 #include "ui/accessibility/progress_line.h"
 #include "ui/style/focus_ring.h"
+#include "ui/style/game_style.h"
+#include "ui/timing/shown_motion.h"
 
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int most = 100;
+constexpr int slotCount = ui::GameStyle::progressSlots;
+constexpr int fillMilliseconds = 400;
+
+// The slots lit for value v of 0..most: one for each started twentieth of the range, as the
+// style fills them.
+int slotsOf(int v) {
+    return (v * slotCount + most - 1) / most;
+}
 
 } // namespace
 
@@ -23,17 +34,30 @@ HappinessMeter::HappinessMeter(std::int64_t happiness, QColor colour, QWidget* p
     setRange(0, most);
     // A progress bar ignores a value out of its range, keeping the last one.
     setValue(int(std::clamp<std::int64_t>(happiness, 0, most)));
+    ui::setSpokenValue(this, happiness);
     setFormat(QStringLiteral("Happiness: "));
     setTextVisible(true);
     QPalette p = palette();
     p.setColor(QPalette::Highlight, colour);
     setPalette(p);
     setAccessibleName(QStringLiteral("Happiness"));
-    setAccessibleDescription(QStringLiteral("%1 out of %2").arg(value()).arg(most));
+    setAccessibleDescription(QStringLiteral("%1 out of %2").arg(happiness).arg(most));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Read by keyboard like the screen's other texts: Tab reaches it, room for the ring.
     setFocusPolicy(Qt::TabFocus);
     setContentsMargins(4, 2, 4, 2);
+
+    const int lit = slotsOf(value());
+    if (lit == 0)
+        return;
+    fill_ = new QVariantAnimation;
+    fill_->setStartValue(0);
+    fill_->setEndValue(lit);
+    fill_->setDuration(fillMilliseconds);
+    fill_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fill_, &QVariantAnimation::valueChanged, this, &HappinessMeter::followFill);
+    connect(fill_, &QAbstractAnimation::stateChanged, this, &HappinessMeter::followFill);
+    new ui::ShownMotion(fill_, this);
 }
 
 QSize HappinessMeter::sizeHint() const {
@@ -46,12 +70,28 @@ QSize HappinessMeter::minimumSizeHint() const {
     return sizeHint();
 }
 
+int HappinessMeter::litSlots() const {
+    const int lit = slotsOf(value());
+    const bool filling =
+        fill_ && fill_->state() != QAbstractAnimation::Stopped && ui::ShownMotion::enabled();
+    return filling ? std::min(lit, fill_->currentValue().toInt()) : lit;
+}
+
+void HappinessMeter::followFill() {
+    if (litSlots() != painted_)
+        update(contentsRect());
+}
+
 void HappinessMeter::paintEvent(QPaintEvent*) {
     {
         QStylePainter painter(this);
         QStyleOptionProgressBar option;
         initStyleOption(&option);
         option.rect = contentsRect();
+        painted_ = litSlots();
+        // While the slots fill, the progress of the slots lit so far; the bar's value stays.
+        if (painted_ < slotsOf(value()))
+            option.progress = painted_ * most / slotCount;
         painter.drawControl(QStyle::CE_ProgressBar, option);
     }
     ui::FocusRing::paintOn(this);

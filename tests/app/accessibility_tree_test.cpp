@@ -213,7 +213,8 @@ private slots:
     }
 
     // A review of the screen reads the happiness meter's line as its text: its name and value
-    // in words.
+    // in words, the value being the happiness the model holds, also below 0 where the meter
+    // shows no slot.
     void meterLineSaysItsNameAndValue_data() {
         QTest::addColumn<qint64>("happiness");
         QTest::addColumn<qint64>("value");
@@ -221,7 +222,7 @@ private slots:
         QTest::newRow("start") << qint64(30) << qint64(30) << "Happiness: 30 out of 100";
         QTest::newRow("full") << qint64(100) << qint64(100) << "Happiness: 100 out of 100";
         QTest::newRow("empty") << qint64(0) << qint64(0) << "Happiness: 0 out of 100";
-        QTest::newRow("below empty") << qint64(-7) << qint64(0) << "Happiness: 0 out of 100";
+        QTest::newRow("below empty") << qint64(-7) << qint64(-7) << "Happiness: -7 out of 100";
     }
 
     void meterLineSaysItsNameAndValue() {

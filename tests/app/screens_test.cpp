@@ -1,5 +1,6 @@
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "app/screens/animal_page.h"
 #include "app/screens/login_page.h"
 #include "app/screens/questions_page.h"
@@ -7,10 +8,12 @@
 #include "app/screens/sign_up.h"
 #include "app/screens/task_page.h"
 #include "app/widgets/happiness_meter.h"
+#include "app/widgets/shelf.h"
 #include "tests/support/contrast.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/sim_clock.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/timing/timer_scheduler.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/framed_box.h"
@@ -20,11 +23,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -68,6 +76,25 @@ qsizetype filledSlots(HappinessMeter* meter) {
     }
     return runs;
 }
+
+// Counts the paint events a widget gets while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& paints) : widget_(widget), paints_(paints) {
+        widget->installEventFilter(this);
+    }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints_ += watched == widget_ && event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* widget_;
+    int& paints_;
+};
 
 QList<QLineEdit*> fields(QWidget* page) {
     return page->findChildren<QLineEdit*>();
@@ -286,6 +313,197 @@ private slots:
         QCOMPARE(descriptions.removeDuplicates(), 0); // three moods, three texts
         QCOMPARE(heights, QList<int>(3, heights.first()));
         QCOMPARE(cardTops, QList<int>(3, cardTops.first()));
+    }
+
+    // The meter's slots share its card's width: at every width the last slot ends close to the
+    // card's inner edge, every slot is as wide as the next, and none is thinner or wider than
+    // the bounds the style keeps (maximised, the column's own width bounds the card).
+    void meterFillsItsCard_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrow") << QSize(260, 672);
+        QTest::newRow("default") << QSize(480, 672);
+        QTest::newRow("maximised") << QSize(1920, 1080);
+    }
+
+    void meterFillsItsCard() {
+        QFETCH(QSize, size);
+        GameHarness game(size);
+        Data::happiness = 100; // every slot lit, in the meter's colour
+        QVERIFY(game.press("Login"));
+        HappinessMeter* meter = meterOf(game.page());
+        QVERIFY(meter);
+        auto* card = dynamic_cast<ui::Card*>(meter->parentWidget());
+        QVERIFY(card);
+        const QImage image = meter->grab().toImage();
+        const QColor fill = meter->palette().color(QPalette::Highlight);
+        const auto lit = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                       std::abs(c.blue() - fill.blue()) <
+                   24;
+        };
+        // The slots: the runs of the meter's colour across its middle.
+        QList<std::pair<int, int>> runs; // first and last column of each
+        const int middle = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!lit(x, middle))
+                continue;
+            if (runs.isEmpty() || runs.last().second != x - 1)
+                runs.append({x, x});
+            else
+                runs.last().second = x;
+        }
+        QCOMPARE(runs.size(), 20);
+        // The image is in device pixels; at a fractional scale a slot's may differ by one.
+        const qreal ratio = image.devicePixelRatio();
+        const int width = runs.first().second - runs.first().first + 1;
+        for (const auto& [first, last] : runs)
+            QVERIFY(std::abs(last - first + 1 - width) <= (ratio == int(ratio) ? 0 : 1));
+        QVERIFY2(width >= 3 * ratio - 1 && width <= 24 * ratio + 1,
+                 qPrintable(QString::number(width)));
+        int tall = 0; // the first slot's height, down its middle
+        for (int y = 0; y < image.height(); ++y)
+            tall += lit(runs.first().first + width / 2, y);
+        QVERIFY2(tall >= 22 * ratio, qPrintable(QString::number(tall)));
+        const int lastSlotEnd =
+            meter->mapTo(card, QPoint(int(std::ceil((runs.last().second + 1) / ratio)) - 1, 0)).x();
+        const int innerEdge = card->content()->contentsRect().right();
+        QVERIFY2(lastSlotEnd <= innerEdge && innerEdge - lastSlotEnd <= 48,
+                 qPrintable(QString("last slot ends at %1, the card's inner edge is at %2")
+                                .arg(lastSlotEnd)
+                                .arg(innerEdge)));
+    }
+
+    // The arrival words say what Patches wears, by the costume table's spoken name, and the
+    // happiness the model holds, also below 0; the meter's accessible value says the same
+    // number, while it shows no slot below 0.
+    void arrivalWordsSayTheWornItemAndTheStoredHappiness_data() {
+        QTest::addColumn<std::optional<ShopItem>>("worn");
+        QTest::addColumn<qint64>("happiness");
+        QTest::newRow("nothing worn") << std::optional<ShopItem>() << qint64(30);
+        QTest::newRow("nothing worn, at 0") << std::optional<ShopItem>() << qint64(0);
+        QTest::newRow("nothing worn, below 0") << std::optional<ShopItem>() << qint64(-4);
+        for (const Costume& costume : costumes)
+            QTest::newRow(costume.spokenName)
+                << std::optional<ShopItem>(costume.item) << qint64(80);
+        QTest::newRow("worn, below 0")
+            << std::optional<ShopItem>(costumes.back().item) << qint64(-12);
+    }
+
+    void arrivalWordsSayTheWornItemAndTheStoredHappiness() {
+        QFETCH(std::optional<ShopItem>, worn);
+        QFETCH(qint64, happiness);
+        GameHarness game;
+        if (worn) {
+            Data::coins = costumeOf(*worn).price;
+            QVERIFY(buyOrEquip(*worn));
+        }
+        Data::happiness = happiness;
+        QVERIFY(game.press("Login"));
+        const QString name =
+            worn ? QString("Patches, wearing the %1. ").arg(costumeOf(*worn).spokenName)
+                 : QString("Patches. ");
+        const QString summary = game.top<AnimalPage>()->summary();
+        QVERIFY2(summary.startsWith(name + "Patches is a "), qPrintable(summary));
+        QVERIFY2(summary.endsWith(QString(" Coins: 0. Happiness: %1 out of 100.").arg(happiness)),
+                 qPrintable(summary));
+        HappinessMeter* meter = meterOf(game.page());
+        QVERIFY(meter);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(meter);
+        QVERIFY(node && node->valueInterface() && node->textInterface());
+        QCOMPARE(node->valueInterface()->currentValue().toLongLong(), happiness);
+        QCOMPARE(node->textInterface()->text(0, node->textInterface()->characterCount()),
+                 QString("Happiness: %1 out of 100").arg(happiness));
+        QCOMPARE(node->text(QAccessible::Description), QString("%1 out of 100").arg(happiness));
+        if (happiness <= 0)
+            QCOMPARE(filledSlots(meter), 0);
+    }
+
+    // Tasks and Shop stand on a shelf of their own right above Patches' picture, however tall
+    // the window, so they stay with him rather than float in the sky.
+    void tasksAndShopStayWithPatches_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default") << QSize(480, 672);
+        QTest::newRow("tall") << QSize(480, 1000);
+        QTest::newRow("maximised") << QSize(1920, 1080);
+    }
+
+    void tasksAndShopStayWithPatches() {
+        QFETCH(QSize, size);
+        GameHarness game(size);
+        QVERIFY(game.press("Login"));
+        auto* shelf = game.page()->findChild<Shelf*>();
+        QVERIFY(shelf);
+        QStringList onShelf;
+        for (QAbstractButton* button : shelf->findChildren<QAbstractButton*>())
+            onShelf << button->text();
+        QCOMPARE(onShelf, (QStringList{"Tasks", "Shop"}));
+        // The next thing down the column is the picture.
+        QLayout* column = shelf->parentWidget()->layout();
+        QVERIFY(column);
+        QLayoutItem* next = column->itemAt(column->indexOf(shelf) + 1);
+        QVERIFY(next && next->widget());
+        QWidget* picture = next->widget();
+        QCOMPARE(picture->accessibleName().left(15), QString("Patches the fox"));
+        const int gap = picture->mapTo(game.page(), QPoint(0, 0)).y() -
+                        shelf->mapTo(game.page(), QPoint(0, shelf->height())).y();
+        QVERIFY2(gap >= 0 && gap <= 16, qPrintable(QString::number(gap)));
+    }
+
+    // On arrival the slots light one after another up to the value; held still, they show it
+    // at once. Neither way does the bar's value or what screen readers are told change, and
+    // while filling the meter repaints only when a slot lights.
+    void meterFillsUpOnArrival_data() {
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("held still") << false;
+        QTest::newRow("moving") << true;
+    }
+
+    void meterFillsUpOnArrival() {
+        QFETCH(bool, moving);
+        GameHarness game;
+        ui::ShownMotion::setEnabled(moving);
+        Data::happiness = 80; // 16 slots
+        QVERIFY(game.press("Login"));
+        HappinessMeter* meter = meterOf(game.page());
+        QVERIFY(meter);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(meter);
+        QVERIFY(node && node->valueInterface());
+        const auto readsTheValue = [&] {
+            return meter->value() == 80 && node->valueInterface()->currentValue() == 80;
+        };
+        auto* fill = meter->findChild<QVariantAnimation*>();
+        QVERIFY(fill);
+        if (!moving) {
+            QCOMPARE(fill->state(), QAbstractAnimation::Stopped);
+            QCOMPARE(meter->litSlots(), 16);
+            QCOMPARE(filledSlots(meter), 16);
+            QVERIFY(readsTheValue());
+            return;
+        }
+        QCOMPARE(fill->state(), QAbstractAnimation::Running);
+        // Frame by frame, from the start.
+        fill->pause();
+        fill->setCurrentTime(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(meter->litSlots(), 0);
+        QCOMPARE(filledSlots(meter), 0);
+        int paints = 0;
+        PaintCounter counter(meter, paints);
+        QList<int> lit;
+        for (int t = 0; t <= fill->duration(); t += 10) {
+            fill->setCurrentTime(t);
+            QCoreApplication::processEvents();
+            lit << meter->litSlots();
+            QVERIFY(readsTheValue());
+        }
+        QVERIFY(std::is_sorted(lit.begin(), lit.end()));
+        QVERIFY(lit.contains(8)); // half way
+        QCOMPARE(lit.last(), 16);
+        QVERIFY2(paints <= 16, qPrintable(QString::number(paints)));
+        QCOMPARE(fill->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(filledSlots(meter), 16);
+        ui::ShownMotion::setEnabled(false);
     }
 
     void firstPetScreenIsSad() {

@@ -95,9 +95,11 @@ class Journey:
         self.session.wait_for_tree(lambda t: t.get("window") == name + " - Fernquill",
                                    f"{what}: the window named {name}")
 
-    def pet_screen(self, what, keys, coins, happiness):
+    def pet_screen(self, what, keys, coins, happiness, worn=None):
+        """worn: the spoken name of the item Patches wears, which his arrival words say."""
+        wearing = rf", wearing the {re.escape(worn)}" if worn else ""
         said = self.step(what, keys, [
-            r"Patches\. Patches is a \w+ fox",
+            rf"Patches{wearing}\. Patches is a \w+ fox",
             rf"Coins: {coins}\.",
             rf"Happiness: {happiness} out of 100\.",
         ], arrival=("Patches", r"(Tasks|Shop|FAQ) push button"))
@@ -186,14 +188,15 @@ class Journey:
             rf"Coins: {coins - 150}\b",
         ])
         self.pet_screen("Escape goes back to the pet screen", ["Escape"], coins - 150,
-                        happiness)
+                        happiness, worn="top hat")
         self.step("Shift+Tab to the FAQ button", ["shift+Tab"], [r"FAQ push button"])
         self.step("the FAQ opens on its heading", ["Return"], [],
                   arrival=("FAQ", r"FAQs heading"))
         self.window("the FAQ", "FAQ")
         for number, text in enumerate(FAQ_IN_ORDER, 1):
             self.step(f"Tab reads the FAQ, part {number}", ["Tab"], [text])
-        self.pet_screen("Escape closes the FAQ", ["Escape"], coins - 150, happiness)
+        self.pet_screen("Escape closes the FAQ", ["Escape"], coins - 150, happiness,
+                        worn="top hat")
         self.step("Alt+F opens the game's menu", ["alt+f"], [r"About Fernquill"])
         said = self.step("About is read once", ["a"], [ABOUT])
         if len(re.findall(ABOUT, said)) != 1:

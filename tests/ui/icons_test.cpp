@@ -36,8 +36,8 @@ private slots:
     // The icons the toolkit's title bar and the game's screens ask for are all packed.
     void everyIconIsPacked() {
         QCOMPARE(iconFiles(toolkitIcons), (QStringList{"back-arrow.svg", "chevron.svg"}));
-        QCOMPARE(iconFiles(gameIcons),
-                 (QStringList{"bag.svg", "check.svg", "help.svg", "swap.svg", "task-list.svg"}));
+        QCOMPARE(iconFiles(gameIcons), (QStringList{"bag.svg", "check.svg", "coin.svg", "heart.svg",
+                                                    "help.svg", "swap.svg", "task-list.svg"}));
     }
 
     void everyIconDrawsInItsColour_data() {

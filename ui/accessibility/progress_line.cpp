@@ -13,6 +13,7 @@ namespace ui {
 namespace {
 
 constexpr const char* lineProperty = "readAsLine";
+constexpr const char* spokenProperty = "spokenValue";
 
 // A progress bar with the bar's value, range and description, whose text is one line of its
 // name and value.
@@ -33,11 +34,11 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QString::number(bar_->value());
+            return QString::number(value());
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return bar_->value(); }
+    QVariant currentValue() const override { return value(); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return bar_->maximum(); }
     QVariant minimumValue() const override { return bar_->minimum(); }
@@ -69,11 +70,17 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
+    // The spoken value when one is set, else the bar's.
+    qint64 value() const {
+        const QVariant spoken = bar_->property(spokenProperty);
+        return spoken.isValid() ? spoken.toLongLong() : qint64(bar_->value());
+    }
+
     // "<name>: <value> out of <maximum>", the name being the bar's accessible name.
     QString line() const {
         return QStringLiteral("%1: %2 out of %3")
             .arg(QAccessibleWidget::text(QAccessible::Name))
-            .arg(bar_->value())
+            .arg(value())
             .arg(bar_->maximum());
     }
 
@@ -95,6 +102,10 @@ void readProgressAsLine(QProgressBar* bar) {
     bar->setProperty(lineProperty, true);
     // Qt may have made a plain progress bar's interface while the bar was built.
     forgetAccessibleInterface(bar);
+}
+
+void setSpokenValue(QProgressBar* bar, qint64 value) {
+    bar->setProperty(spokenProperty, value);
 }
 
 } // namespace ui

@@ -166,14 +166,12 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
     painter.restore();
 }
 
-// A progress bar's track.
-// A slot is this wide, with this gap after it, when there is room; down to the narrowest
-// slots (with the smaller gap) in narrow boxes.
-constexpr qreal slotWidth = 7;
-constexpr qreal slotGap = 3;
-constexpr qreal narrowSlot = 3;
-constexpr qreal narrowGap = 2;
-constexpr int slotHeight = 18;
+// A progress bar's track: progressSlots slots sharing the room after the caption, each pitch
+// whole pixels from the last (so every slot is as wide as the next and sits on the pixel grid),
+// within these bounds; past the widest the track stops growing and stays at the leading end.
+constexpr int narrowestPitch = 4;
+constexpr int widestPitch = 28;
+constexpr int slotHeight = 24;
 
 QString captionOf(const QStyleOptionProgressBar& bar) {
     return bar.textVisible ? bar.text : QString();
@@ -186,6 +184,17 @@ int filledSlots(const QStyleOptionProgressBar& bar) {
         return 0;
     const qint64 done = std::clamp<qint64>(qint64(bar.progress) - bar.minimum, 0, range);
     return int((done * GameStyle::progressSlots + range - 1) / range);
+}
+
+// The distance from one slot's start to the next for a track of the given room.
+int slotPitch(int room) {
+    return std::clamp(room / GameStyle::progressSlots, narrowestPitch, widestPitch);
+}
+
+// The free space after a slot: about a quarter of the pitch, and never less than 1 px, so a
+// slot stays at least 3 px wide.
+int slotGap(int pitch) {
+    return std::clamp((pitch + 2) / 4, pitch < 5 ? 1 : 2, 6);
 }
 
 void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
@@ -202,21 +211,22 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
     }
     const int slotCount = GameStyle::progressSlots;
     const int filled = filledSlots(bar);
-    const qreal top = (inner.height() - slotHeight) / 2.0;
-    const qreal room = (inner.width() - captionWidth) / qreal(slotCount);
-    const qreal pitch = std::clamp(room, narrowSlot + narrowGap, slotWidth + slotGap);
-    const qreal gap = pitch >= slotWidth + slotGap ? slotGap : narrowGap;
+    const int top = (inner.height() - slotHeight) / 2;
+    const int pitch = slotPitch(inner.width() - captionWidth);
+    const int gap = slotGap(pitch);
+    const qreal radius = std::min(3.0, (pitch - gap) / 2.0);
     const QPen emptyOutline(Theme::colours().slotEdge, 1.5);
     for (int slot = 0; slot < slotCount; ++slot) {
         const QRectF box(captionWidth + slot * pitch, top, pitch - gap, slotHeight);
         if (slot < filled) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(bar.palette.color(QPalette::Highlight));
-            painter->drawRoundedRect(box, 2.5, 2.5);
+            painter->drawRoundedRect(box, radius, radius);
         } else {
             painter->setPen(emptyOutline);
             painter->setBrush(Theme::colours().slotFill);
-            painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
+            painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), radius - 0.5,
+                                     radius - 0.5);
         }
     }
     painter->restore();
@@ -304,7 +314,7 @@ QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
             bar && (bar->state & State_Horizontal))
             return {bar->fontMetrics.horizontalAdvance(captionOf(*bar)) +
-                        int(progressSlots * (narrowSlot + narrowGap)) + 1,
+                        progressSlots * narrowestPitch,
                     std::max(bar->fontMetrics.height(), slotHeight) + 4};
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }

@@ -35,8 +35,10 @@ namespace ui {
 //   from the first step above it, all once past the last progressSlots-th of the range (from
 //   96 of 0..100); a busy bar (maximum == minimum) fills
 //   none. An empty slot is outlined in slotEdge (3.4:1 against white) over slotFill, so the
-//   track's length shows at any value. Slots are 7 px wide with 3 px gaps when there is room,
-//   narrowing to 3 px with 2 px gaps; the size hint is the caption with the narrowest track.
+//   track's length shows at any value. The slots, 24 px tall, share the room after the caption:
+//   each a whole number of pixels from the next, from 4 px (3 px slots, 1 px gaps) up to 28 px,
+//   where the track stops growing, leading-aligned; the gap is about a quarter of that. The
+//   size hint is the caption with the narrowest track.
 class GameStyle : public QProxyStyle {
     Q_OBJECT
 
