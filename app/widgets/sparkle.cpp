@@ -17,14 +17,14 @@ struct Star {
     qreal start;  // when it begins, in parts of the run
 };
 
-// Around the picture's rim and over its upper half, each growing and shrinking over half the
-// run, one after another.
+// Around the picture's rim and over its upper part, below its label, each growing and shrinking
+// over half the run, one after another.
 constexpr std::array<Star, Sparkle::starCount> stars{{
-    {{-0.62, -0.58}, 13, 0.0},
-    {{0.66, -0.50}, 11, 0.12},
-    {{0.78, 0.34}, 14, 0.24},
-    {{-0.74, 0.30}, 10, 0.36},
-    {{0.06, -0.86}, 12, 0.48},
+    {{-0.60, -0.55}, 15, 0.0},
+    {{0.62, -0.50}, 12, 0.12},
+    {{0.80, 0.30}, 16, 0.24},
+    {{-0.78, 0.28}, 12, 0.36},
+    {{0.28, -0.60}, 11, 0.48},
 }};
 constexpr qreal starLife = 0.5;
 
@@ -42,7 +42,7 @@ qreal radiusAt(const Star& star, qreal progress) {
 
 QPainterPath starPath(QPointF centre, qreal radius) {
     QPainterPath path;
-    const qreal waist = radius * 0.3;
+    const qreal waist = radius * 0.34;
     for (int k = 0; k < 8; ++k) {
         const qreal angle = k * std::numbers::pi / 4 - std::numbers::pi / 2;
         const qreal r = k % 2 == 0 ? radius : waist;
