@@ -71,7 +71,9 @@ QRect CoinChip::dirty(const QRect& chip) {
 }
 
 void CoinChip::place() {
-    if (!anchor_ || !parentWidget())
+    // The anchor leaves the page when its page is replaced (the navigator keeps the focused
+    // control elsewhere); the chip then stays where it was, and goes with its page.
+    if (!anchor_ || !parentWidget() || !parentWidget()->isAncestorOf(anchor_))
         return;
     // Centred on the anchor, starting with the chip's middle on the anchor's top edge.
     const QPoint top = anchor_->mapTo(parentWidget(), QPoint(anchor_->width() / 2, 0));

@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button);
     }
 
+    // A press while a chip still rises replaces its page, whose pressed button (the chip's
+    // anchor) the navigator keeps aside: the old chip goes with its page, a new one rises.
+    void aPressWhileTheChipRises() {
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
+        for (int press = 0; press < 3; ++press) {
+            QTest::mouseClick(game.page()->findChild<QAbstractButton*>("complete1"),
+                              Qt::LeftButton);
+            auto* chip = game.page()->findChild<CoinChip*>();
+            QVERIFY(chip);
+            QTRY_VERIFY(chip->drawn());
+        }
+        QCOMPARE(game.page()->findChildren<CoinChip*>().size(), 1);
+        QTRY_VERIFY(!game.page()->findChild<CoinChip*>());
+    }
+
     void aWornItemSparklesOverItsPicture_data() {
         QTest::addColumn<bool>("owned");
         QTest::newRow("bought") << false;
