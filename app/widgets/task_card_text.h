@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include <utility>
+
 // A task card's one text, the task's card text ("<name> \nCoins: <reward>"): its first line,
 // the task's name, in the card's larger type, and the lines after it, the reward, set apart in
-// a smaller bold coin brown. Shown as rich text but read as the plain card text: its accessible
-// name is exactly the text given. It wraps in a narrow card.
+// a smaller bold coin brown. It is a plain-text label holding exactly the text given (its
+// accessible name), drawn in those two styles; both parts wrap in a narrow card.
 class TaskCardText : public QLabel {
     Q_OBJECT
 
@@ -18,9 +20,22 @@ public:
 
     explicit TaskCardText(const QString& text, QWidget* parent = nullptr);
 
-    // The card text as given, which screen readers are told.
-    const QString& plainText() const { return plain_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int w) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QString plain_;
+    QFont rewardFont() const;
+    // The boxes of the name and of the reward at the given inner width, from the top left.
+    std::pair<QRect, QRect> boxes(int inner) const;
+
+    QString name_;
+    QString reward_;
+    // Layouts ask the same width many times; the last answer is kept.
+    mutable int askedWidth_ = -1;
+    mutable int answeredHeight_ = 0;
 };
