@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The shop: the coin balance, a note, and a band per item; a tap on a band buys or wears
-// the item and, when that worked, opens a fresh shop showing the new balance.
+// The shop: the coin balance, a note, and a tile per item (its label over its picture band); a
+// tap on a band buys or wears the item and, when that worked, opens a fresh shop showing the
+// new balance, where that item's picture sparkles for a moment.
 class ShopPage : public ui::Screen {
 public:
     QString name() const override { return "Shop"; }

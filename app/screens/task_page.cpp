@@ -3,17 +3,22 @@
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
 #include "app/screens/animal_page.h"
+#include "app/widgets/coin_chip.h"
 #include "app/widgets/game_icons.h"
+#include "app/widgets/task_card_text.h"
 #include "ui/core/navigator.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/page_body.h"
-#include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,6 +36,25 @@ QString newTask(std::int64_t slot) {
 // The object name of the card of slot, which a press marks on the fresh screen.
 QString cardName(std::int64_t slot) {
     return "card" + QString::number(slot);
+}
+
+// What the last "Complete" paid and on which card, for the coin chip on the screen it opens.
+struct Paid {
+    std::int64_t slot;
+    std::int64_t coins;
+};
+std::optional<Paid> justPaid;
+
+// The note after "Complete": the two gains as stored, "+17 coins · +17 happiness", or at the
+// cap, where happiness gains nothing, "+12 coins · happiness is full"; screen readers hear it
+// as a sentence with the new task, "+12 coins, +12 happiness. New task: Take an hour of rest,
+// 11 coins".
+void acknowledgePaid(std::int64_t slot, std::int64_t coins, std::int64_t happiness) {
+    const QString happier =
+        happiness > 0 ? QString("+%1 happiness").arg(happiness) : QString("happiness is full");
+    ui::Acknowledgement::acknowledge(
+        QStringLiteral("+%1 coins \u00B7 %2").arg(coins).arg(happier), cardName(slot),
+        QString("+%1 coins, %2. New task: %3").arg(coins).arg(happier, newTask(slot)));
 }
 
 } // namespace
@@ -53,13 +77,17 @@ ui::PageContent TaskPage::render() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(8);
+    column->setSpacing(12);
+    // Decoration for the card whose "Complete" opened this screen; none when the game is held
+    // still.
+    const std::optional<Paid> paid = std::exchange(justPaid, std::nullopt);
     for (std::size_t slot = 0; slot < tasks_.size(); ++slot) {
         const Task& task = *tasks_[slot];
         auto* card = new ui::Card;
-        auto* text = new ui::Text(QString::fromStdString(task.toString()), {.pixels = 15});
-        text->setWordWrap(true); // long task names in narrow windows
-        card->content()->addWidget(text);
+        // Snug around the text and the buttons; the bottom margin holds the card's shadow.
+        card->content()->setContentsMargins(16, 8, 12, 11);
+        card->content()->setSpacing(2);
+        card->content()->addWidget(new TaskCardText(QString::fromStdString(task.toString())));
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const auto k = static_cast<std::int64_t>(slot);
@@ -68,16 +96,13 @@ ui::PageContent TaskPage::render() {
             const std::int64_t happiness = Data::happiness;
             taskManager().completeTask(k);
             // What the press actually added: at the cap, happiness gains less than the reward.
-            ui::Acknowledgement::acknowledge(QString("+%1 coins, +%2 happiness. New task: %3")
-                                                 .arg(Data::coins - coins)
-                                                 .arg(Data::happiness - happiness)
-                                                 .arg(newTask(k)),
-                                             cardName(k));
+            acknowledgePaid(k, Data::coins - coins, Data::happiness - happiness);
+            justPaid = Paid{k, Data::coins - coins};
             ui::openFresh<TaskPage>();
         });
         auto* refresh = new ui::Button(ui::Button::Kind::text, "Refresh", [k] {
             taskManager().refreshTask(k);
-            ui::Acknowledgement::acknowledge("New task: " + newTask(k), cardName(k));
+            ui::Acknowledgement::acknowledge("New task", cardName(k), "New task: " + newTask(k));
             ui::openFresh<TaskPage>();
         });
         complete->setGlyph(&GameIcons::check);
@@ -98,5 +123,9 @@ ui::PageContent TaskPage::render() {
         column->addWidget(card);
     }
     column->addStretch(1);
+    // The chip rises from the button pressed, which the fresh screen names as the old one.
+    if (paid && ui::ShownMotion::enabled())
+        if (auto* pressed = body->findChild<QWidget*>("complete" + QString::number(paid->slot)))
+            new CoinChip(QString("+%1").arg(paid->coins), pressed, body);
     return {bar, new ui::PageBody(body, ui::Overflow::scroll)};
 }

@@ -8,7 +8,8 @@
 #include <string>
 
 // The task screen: one card per slot, top to bottom slots 0 to 4. Its buttons are bound to
-// slot numbers, so they act on whatever task is in the slot when pressed.
+// slot numbers, so they act on whatever task is in the slot when pressed. After "Complete" the
+// fresh screen raises a coin chip from the button pressed.
 class TaskPage : public ui::Screen {
 public:
     QString name() const override { return "Tasks"; }

@@ -279,36 +279,49 @@ private slots:
         QCOMPARE(game.navigator().depth(), depth + 1); // a fresh pet screen, nothing closed
     }
 
-    // Every press that changes something is answered on the next screen, in the words a
-    // screen reader announces; a refused purchase is answered by nothing at all.
+    // Every press that changes something is answered on the next screen: a short note seen,
+    // and a fuller sentence screen readers hear; a refused purchase is answered by nothing.
     void pressesAreAcknowledged_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<qint64>("coins");
         QTest::addColumn<qint64>("happiness");
+        QTest::addColumn<bool>("topHatOwned");
         QTest::addColumn<QString>("press");
-        QTest::addColumn<QString>("heard"); // a regular expression; empty for no answer
-        QTest::newRow("complete") << QStringList{"Login", "Tasks"} << qint64(0) << qint64(30)
-                                  << "Complete"
+        QTest::addColumn<QString>("shown"); // regular expressions; empty for no answer
+        QTest::addColumn<QString>("heard");
+        const QStringList tasks{"Login", "Tasks"};
+        const QStringList shop{"Login", "Shop"};
+        QTest::newRow("complete") << tasks << qint64(0) << qint64(30) << false << "Complete"
+                                  << QStringLiteral("^\\+(1\\d) coins \u00B7 \\+\\1 happiness$")
                                   << "^\\+(1\\d) coins, \\+\\1 happiness\\. New task: .+, 1\\d "
                                      "coins$";
         // Happiness is stored capped at 100: the note says what was added, not the reward.
         QTest::newRow("complete near the cap")
-            << QStringList{"Login", "Tasks"} << qint64(0) << qint64(97) << "Complete"
+            << tasks << qint64(0) << qint64(97) << false << "Complete"
+            << QStringLiteral("^\\+1\\d coins \u00B7 \\+3 happiness$")
             << "^\\+1\\d coins, \\+3 happiness\\. New task: .+, 1\\d coins$";
         QTest::newRow("complete at the cap")
-            << QStringList{"Login", "Tasks"} << qint64(0) << qint64(100) << "Complete"
-            << "^\\+1\\d coins, \\+0 happiness\\. New task: .+, 1\\d coins$";
-        QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << qint64(0) << qint64(30)
-                                 << "Refresh"
+            << tasks << qint64(0) << qint64(100) << false << "Complete"
+            << QStringLiteral("^\\+1\\d coins \u00B7 happiness is full$")
+            << "^\\+1\\d coins, happiness is full\\. New task: .+, 1\\d coins$";
+        QTest::newRow("refresh") << tasks << qint64(0) << qint64(30) << false << "Refresh"
+                                 << "^New task$"
                                  << "^New task: .+, 1\\d coins$";
-        QTest::newRow("buy") << QStringList{"Login", "Shop"} << qint64(150) << qint64(30)
+        QTest::newRow("buy") << shop << qint64(150) << qint64(30) << false
                              << "Top Hat - Cost: 150pts"
+                             << "^Top Hat bought: Patches wears it$"
                              << "^Top Hat bought for 150 coins\\. Patches is wearing it\\. "
                                 "Coins: 0$";
-        QTest::newRow("refused") << QStringList{"Login", "Shop"} << qint64(149) << qint64(30)
+        QTest::newRow("wear again")
+            << shop << qint64(0) << qint64(30) << true << "Top Hat - Cost: 150pts"
+            << "^Patches wears the Top Hat again$"
+            << "^Patches is wearing the Top Hat again\\. Coins: 0$";
+        QTest::newRow("refused") << shop << qint64(149) << qint64(30) << false
                                  << "Top Hat - Cost: 150pts"
+                                 << ""
                                  << "";
-        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << qint64(30) << "Tasks"
+        QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << qint64(30) << false << "Tasks"
+                             << ""
                              << "";
     }
 
@@ -316,11 +329,14 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(qint64, coins);
         QFETCH(qint64, happiness);
+        QFETCH(bool, topHatOwned);
         QFETCH(QString, press);
+        QFETCH(QString, shown);
         QFETCH(QString, heard);
         GameHarness game;
         Data::coins = coins;
         Data::happiness = happiness;
+        Data::topHatPurchased = topHatOwned;
         QCOMPARE(game.follow(path), QString());
         QWidget* before = game.page();
         QVERIFY(game.press(press));
@@ -333,9 +349,10 @@ private slots:
             return;
         }
         QVERIFY(note);
+        QVERIFY2(QRegularExpression(shown).match(note->text()).hasMatch(),
+                 qPrintable(note->text()));
         QVERIFY2(QRegularExpression(heard).match(note->announced()).hasMatch(),
                  qPrintable(note->announced()));
-        QVERIFY(note->announced().startsWith(note->text())); // seen and heard alike
     }
 
     // The pet screen is heard in full as it opens: mood, coins and happiness as a number.

@@ -576,6 +576,30 @@ private slots:
         }
     }
 
+    // Each card has one text, the task's card text as screen readers read it, in the card's
+    // larger type; the cards are snug inside and stand apart from each other.
+    void taskCardsShowTheirTextLarger() {
+        GameHarness game;
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
+        QList<ui::Card*> cards;
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            auto* card = game.page()->findChild<ui::Card*>("card" + QString::number(slot));
+            QVERIFY(card);
+            cards << card;
+            const QList<QLabel*> texts = card->findChildren<QLabel*>();
+            QCOMPARE(texts.size(), 1);
+            QLabel* text = texts.first();
+            QVERIFY(text->font().pixelSize() >= 16);
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(text);
+            QVERIFY(node);
+            QCOMPARE(node->text(QAccessible::Name),
+                     QString::fromStdString(taskManager().tasks[slot]->toString()));
+            QVERIFY(text->y() <= 10);
+        }
+        for (qsizetype i = 1; i < cards.size(); ++i)
+            QVERIFY(cards[i]->y() - (cards[i - 1]->y() + cards[i - 1]->height()) >= 12);
+    }
+
     void shopTaps_data() {
         QTest::addColumn<qint64>("coins");
         QTest::addColumn<bool>("owned");

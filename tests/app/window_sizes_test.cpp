@@ -486,6 +486,77 @@ private slots:
                  qPrintable(describe(bar->titleLabel())));
     }
 
+    // Each shop item reads as one group: the label stands nearer its own picture than the
+    // item above it (or, for the first, the note), as drawn: from the label's lowest inked row
+    // to the first row of its picture's disc, against from the ink above to the label's top.
+    void shopLabelsStandByTheirPictures_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default") << defaultSize;
+        QTest::newRow("wide") << wideSize;
+        QTest::newRow("maximised") << maximisedSize;
+    }
+
+    void shopLabelsStandByTheirPictures() {
+        QFETCH(QSize, size);
+        GameHarness game(size);
+        QCOMPARE(game.follow({"Login", "Shop"}), QString());
+        // No focus ring round a picture.
+        game.page()->findChild<QWidget*>("leadingControl")->setFocus();
+        const QImage shown = game.window().grab().toImage();
+        // The rows of r where text is inked (near black).
+        const auto inkedRows = [&shown](const QRect& r) {
+            std::pair<int, int> rows{-1, -1};
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (QColor(shown.pixel(x, y)).value() < 90) {
+                        rows = {rows.first < 0 ? y : rows.first, y};
+                        break;
+                    }
+            return rows;
+        };
+        // The rows of a band where its picture shows down its middle: what differs from the
+        // band's ground beside the picture.
+        const auto pictureRows = [&shown](const QRect& band) {
+            std::pair<int, int> rows{-1, -1};
+            const int middle = band.center().x();
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const QColor a = shown.pixelColor(middle, y);
+                const QColor b = shown.pixelColor(middle - 110, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) >
+                    60)
+                    rows = {rows.first < 0 ? y : rows.first, y};
+            }
+            return rows;
+        };
+        int above = -1;
+        for (QLabel* label : game.page()->findChildren<QLabel*>())
+            if (label->text() == "Only one item can be equipped to pet at a time")
+                above = inkedRows(inWindow(label)).second;
+        QVERIFY(above > 0);
+        for (const char* item : {"band0", "band1", "band2"}) {
+            auto* band = game.page()->findChild<QAbstractButton*>(item);
+            QVERIFY(band);
+            QLabel* caption = nullptr;
+            for (QLabel* label : game.page()->findChildren<QLabel*>())
+                if (label->text() == band->accessibleName())
+                    caption = label;
+            QVERIFY(caption);
+            QVERIFY2(wholeOnScreen(caption) && wholeOnScreen(band), qPrintable(describe(band)));
+            const auto [inkTop, inkBottom] = inkedRows(inWindow(caption));
+            const auto [pictureTop, pictureBottom] = pictureRows(inWindow(band));
+            QVERIFY(inkTop > 0 && pictureTop > 0);
+            const int toOwn = pictureTop - inkBottom - 1;
+            const int fromAbove = inkTop - above - 1;
+            QVERIFY2(toOwn >= 0 && toOwn < fromAbove,
+                     qPrintable(QString("%1: %2 px to its picture, %3 px from above")
+                                    .arg(item)
+                                    .arg(toOwn)
+                                    .arg(fromAbove)));
+            above = pictureBottom;
+        }
+    }
+
     void windowCannotShrinkBelowTheMinimum() {
         GameHarness game(QSize(100, 100));
         QCOMPARE(game.window().minimumSize(), ui::Navigator::minimumPageSize);

@@ -1,0 +1,176 @@
+// The motion that answers a reward: a coin chip rising from the "Complete" pressed, on the
+// fresh task screen, and a sparkle over the item just bought or put on again, on the fresh
+// shop. Each runs once and goes; held still, neither shows; neither is anything to a screen
+// reader, nor takes the focus.
+#include "app/model/data.h"
+#include "app/widgets/coin_chip.h"
+#include "app/widgets/shop_tile.h"
+#include "app/widgets/sparkle.h"
+#include "tests/support/game_harness.h"
+#include "ui/timing/shown_motion.h"
+#include "ui/widgets/ripple_band.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QRect inWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// What screen readers can find from the window down: every node not marked invisible, by
+// role and name.
+QStringList readable(QWidget* window) {
+    QStringList found;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node == nullptr || !node->isValid() || node->state().invisible)
+            return;
+        found << QString::number(node->role()) + " " + node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
+// The decoration is nothing to a screen reader: an invisible node without name or children.
+void checkUnread(QWidget* decoration) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(decoration);
+    QVERIFY(node);
+    QVERIFY(node->state().invisible);
+    QVERIFY(node->text(QAccessible::Name).isEmpty());
+    QCOMPARE(node->childCount(), 0);
+}
+
+// Whether the window shows anything of decoration, which is drawn now: the window with it
+// and without it differ there.
+bool showsOnScreen(GameHarness& game, QWidget* decoration) {
+    const QRect area = inWindow(decoration);
+    const QImage with = game.window().grab(area).toImage();
+    decoration->hide();
+    const QImage without = game.window().grab(area).toImage();
+    decoration->show();
+    return with != without;
+}
+
+} // namespace
+
+class RewardMotionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aPaidTaskRaisesACoinChipFromTheButton() {
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
+        const std::int64_t before = Data::coins;
+        auto* pressed = game.page()->findChild<QAbstractButton*>("complete2");
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        auto* chip = game.page()->findChild<CoinChip*>();
+        QVERIFY(chip);
+        // Over the button of the same name on the fresh screen, rising from its top edge.
+        auto* button = game.page()->findChild<QAbstractButton*>("complete2");
+        QVERIFY(button);
+        QTRY_VERIFY(chip->drawn() && chip->animation()->currentTime() > CoinChip::durationMs / 4);
+        const QRect at = inWindow(chip);
+        const QRect under = inWindow(button);
+        QVERIFY2(std::abs(at.center().x() - under.center().x()) <= 1,
+                 qPrintable(QString("%1 over %2").arg(at.center().x()).arg(under.center().x())));
+        QVERIFY(at.bottom() > under.top() && at.bottom() < under.center().y());
+        QVERIFY(showsOnScreen(game, chip));
+        QCOMPARE(QApplication::focusWidget(), button);
+        // It says what the press paid, as the note does, and then goes.
+        QTRY_VERIFY(!game.page()->findChild<CoinChip*>());
+        QVERIFY(Data::coins > before);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+
+    // A press while a chip still rises replaces its page, whose pressed button (the chip's
+    // anchor) the navigator keeps aside: the old chip goes with its page, a new one rises.
+    void aPressWhileTheChipRises() {
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
+        for (int press = 0; press < 3; ++press) {
+            QTest::mouseClick(game.page()->findChild<QAbstractButton*>("complete1"),
+                              Qt::LeftButton);
+            auto* chip = game.page()->findChild<CoinChip*>();
+            QVERIFY(chip);
+            QTRY_VERIFY(chip->drawn());
+        }
+        QCOMPARE(game.page()->findChildren<CoinChip*>().size(), 1);
+        QTRY_VERIFY(!game.page()->findChild<CoinChip*>());
+    }
+
+    void aWornItemSparklesOverItsPicture_data() {
+        QTest::addColumn<bool>("owned");
+        QTest::newRow("bought") << false;
+        QTest::newRow("worn again") << true;
+    }
+
+    void aWornItemSparklesOverItsPicture() {
+        QFETCH(bool, owned);
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        Data::coins = 500;
+        Data::shoesPurchased = owned;
+        QCOMPARE(game.follow({"Login", "Shop"}), QString());
+        QVERIFY(game.press("Shoes - Cost: 500pts"));
+        auto* sparkle = game.page()->findChild<Sparkle*>();
+        QVERIFY(sparkle);
+        auto* tile = qobject_cast<ShopTile*>(sparkle->parentWidget());
+        QVERIFY(tile);
+        QCOMPARE(tile->band()->objectName(), QString("band1"));
+        QCOMPARE(game.page()->findChildren<Sparkle*>().size(), 1);
+        const QPoint picture = inWindow(tile->band()).center();
+        QVERIFY((inWindow(sparkle).center() - picture).manhattanLength() <= 2);
+        QTRY_VERIFY(sparkle->drawn() &&
+                    sparkle->animation()->currentTime() > Sparkle::durationMs / 3);
+        QVERIFY(showsOnScreen(game, sparkle));
+        QTRY_VERIFY(!game.page()->findChild<Sparkle*>());
+    }
+
+    // The harness holds the game still, as tests and benchmarks do: nothing moves or is made.
+    void heldStillNothingMoves() {
+        GameHarness game;
+        Data::coins = 150;
+        QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
+        QVERIFY(!game.page()->findChild<CoinChip*>());
+        QCOMPARE(game.follow({"Back", "Shop", "Top Hat - Cost: 150pts"}), QString());
+        QVERIFY(!game.page()->findChild<Sparkle*>());
+    }
+
+    // While it moves, a decoration is an invisible, nameless node: what screen readers can
+    // find is the same with it and without it.
+    void motionAddsNothingScreenReadersFind() {
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        Data::coins = 150;
+        QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
+        auto* chip = game.page()->findChild<CoinChip*>();
+        QVERIFY(chip);
+        QTRY_VERIFY(chip->drawn());
+        checkUnread(chip);
+        const QStringList moving = readable(&game.window());
+        delete chip;
+        QCOMPARE(readable(&game.window()), moving);
+
+        QCOMPARE(game.follow({"Back", "Shop", "Top Hat - Cost: 150pts"}), QString());
+        auto* sparkle = game.page()->findChild<Sparkle*>();
+        QVERIFY(sparkle);
+        QTRY_VERIFY(sparkle->drawn());
+        checkUnread(sparkle);
+        const QStringList sparkling = readable(&game.window());
+        delete sparkle;
+        QCOMPARE(readable(&game.window()), sparkling);
+    }
+};
+
+QTEST_MAIN(RewardMotionTest)
+#include "reward_motion_test.moc"
