@@ -1,7 +1,6 @@
 #include "app/widgets/happiness_meter.h"
 
 #include "ui/accessibility/progress_line.h"
-#include "ui/style/focus_ring.h"
 
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
@@ -47,12 +46,14 @@ QSize HappinessMeter::minimumSizeHint() const {
 }
 
 void HappinessMeter::paintEvent(QPaintEvent*) {
-    {
-        QStylePainter painter(this);
-        QStyleOptionProgressBar option;
-        initStyleOption(&option);
-        option.rect = contentsRect();
-        painter.drawControl(QStyle::CE_ProgressBar, option);
-    }
-    ui::FocusRing::paintOn(this);
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.rect = contentsRect();
+    // The style's reading highlight while Tab rests here, under the caption and the track.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = option.rect;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }

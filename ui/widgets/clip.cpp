@@ -57,9 +57,8 @@ int Clip::heightForWidth(int w) const {
     return needed(w);
 }
 
-void Clip::centreKeepingBelow(int below) {
-    centred_ = true;
-    keptBelow_ = std::max(0, below);
+void Clip::setCentred(bool centred) {
+    centred_ = centred;
     place();
 }
 
@@ -68,10 +67,7 @@ void Clip::place() {
         return;
     const int need = needed(width());
     const int spare = height() - need;
-    // Rising by at most what the spare height holds beyond keptBelow_ keeps the content still
-    // while the clip shrinks into that strip.
-    const int top =
-        centred_ && spare > 0 ? std::min(spare / 2, std::max(0, spare - keptBelow_)) : 0;
+    const int top = centred_ && spare > 0 ? spare / 2 : 0;
     content_->setGeometry(0, top, width(), std::max(height() - top, need));
 }
 

@@ -26,9 +26,8 @@ public:
     Clip(QWidget* content, Claim claim, QWidget* parent = nullptr);
 
     // In a clip taller than its content, the content stands in the middle of the spare
-    // height, except that it rises (down to the top) to keep below of it free beneath; without
-    // this the content stands at the top. below >= 0.
-    void centreKeepingBelow(int below);
+    // height when centred, at the top otherwise (as it starts).
+    void setCentred(bool centred);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,7 +48,6 @@ private:
     Claim claim_ = Claim::nothing;
     bool claimsWidth_ = true;
     bool centred_ = false;
-    int keptBelow_ = 0;
 };
 
 } // namespace ui
