@@ -32,5 +32,6 @@ ui::PageContent LoginPage::render() {
     column->addStretch(1);
 
     return {nullptr, new ui::Backdrop("assets/images/Background.png",
-                                      new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
+                                      new ui::PageBody(content, ui::Overflow::scrollWhenCutOff,
+                                                       ui::Placement::middle))};
 }

@@ -21,6 +21,7 @@ ui::PageContent SignupPage::render() {
     column->addStretch(1);
 
     return {new ui::TitleBar("Fernquill"),
-            new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
+            new ui::Backdrop(
+                "assets/images/Background.png",
+                new ui::PageBody(content, ui::Overflow::scrollWhenCutOff, ui::Placement::middle))};
 }

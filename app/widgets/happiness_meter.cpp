@@ -1,7 +1,6 @@
 #include "app/widgets/happiness_meter.h"
 
 #include "ui/accessibility/progress_line.h"
-#include "ui/style/focus_ring.h"
 #include "ui/style/game_style.h"
 #include "ui/timing/shown_motion.h"
 
@@ -83,16 +82,18 @@ void HappinessMeter::followFill() {
 }
 
 void HappinessMeter::paintEvent(QPaintEvent*) {
-    {
-        QStylePainter painter(this);
-        QStyleOptionProgressBar option;
-        initStyleOption(&option);
-        option.rect = contentsRect();
-        painted_ = litSlots();
-        // While the slots fill, the progress of the slots lit so far; the bar's value stays.
-        if (painted_ < slotsOf(value()))
-            option.progress = painted_ * most / slotCount;
-        painter.drawControl(QStyle::CE_ProgressBar, option);
-    }
-    ui::FocusRing::paintOn(this);
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.rect = contentsRect();
+    // The style's reading highlight while Tab rests here, under the caption and the track.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = option.rect;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    painted_ = litSlots();
+    // While the slots fill, the progress of the slots lit so far; the bar's value stays.
+    if (painted_ < slotsOf(value()))
+        option.progress = painted_ * most / slotCount;
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }

@@ -11,8 +11,8 @@ class QVariantAnimation;
 // as the caption "Happiness: " and a track of slots, one filled in colour for each started
 // 5 points (none at 0 or below, all 20 from 96). The bar holds the happiness clamped to 0..100
 // (a progress bar keeps its value in its range); screen readers meet the happiness as the
-// model holds it, also below 0. Tab reaches it, with the focus ring, and nothing happens on a
-// key.
+// model holds it, also below 0. Tab reaches it, with the style's reading highlight, and
+// nothing happens on a key.
 //
 // A screen reader meets a progress bar named "Happiness", described "<happiness> out of 100",
 // whose value is the happiness, and whose text is the line a review of the screen reads there:

@@ -823,6 +823,50 @@ private slots:
         QVERIFY(!texts.join(' ').contains("999"));
         QCOMPARE(game.page()->findChild<ui::TitleBar*>()->title(), QString("Fernquill - FAQs"));
     }
+
+    // The FAQ's heading, reached by keys, gets a reading highlight one line of text high (not
+    // the label's box with its empty line below), whose bar stands out from the night scene
+    // at 3:1 or more all along, and which leaves the scene as it was a little way off.
+    void faqHeadingHighlightFitsItsText() {
+        GameHarness game;
+        QVERIFY(game.press("Login"));
+        QVERIFY(game.press("FAQ"));
+        ui::Text* heading = nullptr;
+        for (ui::Text* text : game.page()->findChildren<ui::Text*>())
+            if (text->text() == "FAQs")
+                heading = text;
+        QVERIFY(heading);
+        heading->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(heading, Qt::LeftButton);
+        QVERIFY(heading->hasFocus());
+        // What the player sees there, the scene behind the text included.
+        const auto seen = [&] {
+            return game.window()
+                .grab(QRect(heading->mapTo(&game.window(), QPoint(0, 0)), heading->size()))
+                .toImage();
+        };
+        const QImage plain = seen();
+        QTest::keyClick(heading, Qt::Key_Shift);
+        const QImage lit = seen();
+
+        const QRect box = heading->textBox();
+        const int line = heading->fontMetrics().lineSpacing();
+        QVERIFY2(
+            box.height() <= line + 1 && heading->height() - box.bottom() > line / 2,
+            qPrintable(QString("text %1 high in %2").arg(box.height()).arg(heading->height())));
+        const qreal ratio = heading->devicePixelRatioF();
+        const auto pixel = [ratio](const QImage& image, int x, int y) {
+            return image.pixelColor(int(x * ratio), int(y * ratio));
+        };
+        const int barY = box.bottom() + 3;
+        double weakest = 21;
+        for (int x = box.left() - 2; x <= box.right() + 2; ++x)
+            weakest = std::min(weakest, contrast(pixel(lit, x, barY), pixel(plain, x, barY)));
+        QVERIFY2(weakest >= 3, qPrintable(QString::number(weakest)));
+        for (const QPoint off :
+             {QPoint(box.left() - 10, box.center().y()), QPoint(box.center().x(), barY + 8)})
+            QVERIFY(contrast(pixel(lit, off.x(), off.y()), pixel(plain, off.x(), off.y())) < 1.1);
+    }
 };
 
 QTEST_MAIN(ScreensTest)

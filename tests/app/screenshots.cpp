@@ -1,13 +1,16 @@
-// Renders every screen of the game to a PNG, for looking at them as a player would, and two
+// Renders every screen of the game to a PNG, for looking at them as a player would, and a few
 // more with the keyboard focus on the lowest control of the task screen and of the shop (in
-// a short window, these show that the focus scrolls it into view).
+// a short window, these show that the focus scrolls it into view), on Patches' mood text and
+// on the FAQ's heading, and the pet screen scrolled to its end.
 // Usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]
 #include "app/model/data.h"
 #include "app/screens/animal_page.h"
 #include "tests/support/game_harness.h"
+#include "ui/widgets/page_body.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
@@ -22,7 +25,8 @@ bool tabTo(const QString& objectName) {
         if (!focused)
             return false;
         QTest::keyClick(focused, Qt::Key_Tab);
-        if (QApplication::focusWidget()->objectName() == objectName)
+        if (QApplication::focusWidget()->objectName() == objectName ||
+            QApplication::focusWidget()->accessibleName().startsWith(objectName))
             return true;
     }
     return false;
@@ -64,6 +68,13 @@ int main(int argc, char** argv) {
     game.navigator().back();
     game.press("Login");
     shot("3-pet");
+    if (auto* body = game.page()->findChild<ui::PageBody*>()) {
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+        shot("3-pet-end");
+        body->verticalScrollBar()->setValue(0);
+    }
+    focusOn("Patches is");
+    shot("3-pet-mood-focused");
     game.press("Tasks");
     shot("4-tasks");
     focusOn("complete4");
@@ -83,5 +94,7 @@ int main(int argc, char** argv) {
     shot("6-pet-happy-tophat");
     game.press("FAQ");
     shot("7-faq");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    shot("7-faq-heading-focused");
     return failures == 0 ? 0 : 1;
 }

@@ -1,22 +1,29 @@
 // Every screen in the windows players have: the default one, a short one, a wide one and a
 // narrow one. Whatever the size, every control can be seen: it is inside the window from the
-// start, or Tab reaches it and scrolls it fully into view. The default window shows every
-// screen whole without scrolling; a wide one keeps the content in a centred column.
+// start, or Tab reaches it and scrolls it fully into view, with its card. The default window
+// shows every screen whole without scrolling; a wide one keeps the content in a centred column;
+// where a page scrolls, its bottom edge says so while more lies below.
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
 #include "tests/support/game_harness.h"
 #include "ui/core/navigator.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/acknowledgement.h"
+#include "ui/widgets/card.h"
+#include "ui/widgets/framed_box.h"
+#include "ui/widgets/more_below.h"
 #include "ui/widgets/page_body.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -28,6 +35,7 @@ const QSize shortSize(480, 420);
 const QSize wideSize(1600, 900);
 const QSize narrowSize(260, 672);
 const QSize maximisedSize(1920, 1030);
+const QSize tallSize(480, 1000);
 
 // The part of w that shows on screen, in window coordinates: its rectangle cut by every
 // ancestor's (scroll views and clips cut off what lies outside them).
@@ -308,21 +316,24 @@ private slots:
         QVERIFY(checked >= 2);
     }
 
-    // In a maximised window each screen's content stands as one group in the middle of the
-    // body, not pinned under the title bar over an empty rest of the window.
-    void aLargeWindowCentresEachScreen_data() {
+    // In a window much taller than a screen needs, the lists and the pet screen start right
+    // under the title bar, the spare height below them; the two forms, standing alone on their
+    // picture, stand in its middle.
+    void aLargeWindowPlacesEachScreen_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
         addScreens("maximised", maximisedSize);
+        addScreens("tall", tallSize);
     }
 
-    void aLargeWindowCentresEachScreen() {
+    void aLargeWindowPlacesEachScreen() {
         QFETCH(QSize, size);
         QFETCH(QStringList, path);
         GameHarness game(size);
         QCOMPARE(game.follow(path), QString());
         auto* body = game.page()->findChild<ui::PageBody*>();
         QVERIFY(body);
+        QCOMPARE(body->verticalScrollBar()->maximum(), 0);
         QRect group;
         for (QWidget* w : body->widget()->findChildren<QWidget*>())
             if (w->isVisibleTo(game.page()) && w->findChildren<QWidget*>().isEmpty())
@@ -330,10 +341,105 @@ private slots:
         const QRect area = inWindow(body);
         const int above = group.top() - area.top();
         const int below = area.bottom() - group.bottom();
-        QVERIFY2(above > 0 && below > 0, qPrintable(describe(body)));
-        // Centred, but for the layouts' margins.
-        QVERIFY2(std::abs(above - below) <= 40,
-                 qPrintable(QString("above %1, below %2").arg(above).arg(below)));
+        const QString seen = QString("above %1, below %2").arg(above).arg(below);
+        QVERIFY2(above > 0 && below > 0, qPrintable(seen));
+        const char* kind = GameHarness::kindOf(game.navigator().top());
+        const bool form = QByteArray(kind) == "login" || QByteArray(kind) == "sign-up";
+        // Apart from the layouts' margins.
+        if (form)
+            QVERIFY2(std::abs(above - below) <= 40, qPrintable(seen));
+        else
+            QVERIFY2(above <= 40 && below > above + 100, qPrintable(seen));
+    }
+
+    // Where a page scrolls, its bottom edge says that more lies below, until the player reaches
+    // the end; where nothing overflows it says nothing. The sign takes no click, no focus and
+    // no place in the accessibility tree.
+    void theBottomEdgeShowsMoreBelow() {
+        {
+            GameHarness game(defaultSize);
+            QVERIFY(game.press("Login"));
+            QVERIFY(!game.page()->findChild<ui::PageBody*>()->showsMoreBelow());
+        }
+        GameHarness game(shortSize);
+        QVERIFY(game.press("Login"));
+        auto* body = game.page()->findChild<ui::PageBody*>();
+        auto* sign = body->findChild<ui::MoreBelow*>();
+        QVERIFY(body && sign);
+        QVERIFY(body->verticalScrollBar()->maximum() > 0);
+        QVERIFY(body->showsMoreBelow());
+        QCOMPARE(inWindow(sign).bottom(), inWindow(body->viewport()).bottom());
+        const QRect disc = sign->chevronDisc().translated(inWindow(sign).topLeft());
+        const QImage image = game.window().grab().toImage();
+        const QColor face = ui::Theme::colours().cardFace;
+        const QColor seen = image.pixelColor(disc.left() + 3, disc.center().y());
+        QVERIFY2(std::abs(seen.lightness() - face.lightness()) <= 8, qPrintable(seen.name()));
+        QVERIFY(game.window().childAt(disc.center()) != sign);
+        QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
+        std::function<bool(QAccessibleInterface*)> inTree = [&](QAccessibleInterface* node) {
+            if (!node)
+                return false;
+            if (node->object() == sign)
+                return true;
+            for (int i = 0; i < node->childCount(); ++i)
+                if (inTree(node->child(i)))
+                    return true;
+            return false;
+        };
+        QVERIFY(!inTree(QAccessible::queryAccessibleInterface(&game.window())));
+
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+        QVERIFY(!body->showsMoreBelow());
+        body->verticalScrollBar()->setValue(0);
+        QVERIFY(body->showsMoreBelow());
+    }
+
+    // Each control Tab reaches in a short window scrolls into view with its whole card (or
+    // framed box), focusMargin clear of the body's top and bottom, and of the sign below,
+    // unless the body is scrolled to that end.
+    void focusBringsItsWholeCardIntoView_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("pet") << QStringList{"Login"};
+        QTest::newRow("tasks") << QStringList{"Login", "Tasks"};
+    }
+
+    void focusBringsItsWholeCardIntoView() {
+        QFETCH(QStringList, path);
+        GameHarness game(shortSize);
+        QCOMPARE(game.follow(path), QString());
+        auto* body = game.page()->findChild<ui::PageBody*>();
+        QVERIFY(body && (body->verticalScrollBar()->maximum() > 0));
+        const QScrollBar* bar = body->verticalScrollBar();
+        int cards = 0;
+        for (qsizetype presses = 0; presses <= controlsOn(game.page()).size(); ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (!body->widget()->isAncestorOf(focused))
+                continue;
+            QWidget* card = focused;
+            for (QWidget* at = focused->parentWidget(); at != body->widget();
+                 at = at->parentWidget())
+                if (qobject_cast<ui::Card*>(at) || qobject_cast<ui::FramedBox*>(at)) {
+                    card = at;
+                    break;
+                }
+            cards += card != focused;
+            const QRect shown = inWindow(body->viewport());
+            const QRect seen = inWindow(card);
+            const int below =
+                body->showsMoreBelow() ? ui::MoreBelow::fadeHeight : ui::PageBody::focusMargin;
+            const QString where = describe(card) + QString(" in %1..%2, scrolled %3 of %4")
+                                                       .arg(shown.top())
+                                                       .arg(shown.bottom())
+                                                       .arg(bar->value())
+                                                       .arg(bar->maximum());
+            QVERIFY2(bar->value() == 0 || seen.top() - shown.top() >= ui::PageBody::focusMargin,
+                     qPrintable(where));
+            QVERIFY2(bar->value() == bar->maximum() || shown.bottom() - seen.bottom() >= below,
+                     qPrintable(where));
+            QVERIFY2(shown.contains(seen), qPrintable(where));
+        }
+        QVERIFY(cards >= 2);
     }
 
     // The note that answers a press stands on the title bar and covers no control, wherever

@@ -1,14 +1,15 @@
 // The toolkit's controls as GameStyle paints them from their style options: each fill follows
-// the control's state (under the pointer, pressed), the focus ring shows only while the player
-// uses the keyboard, and cards and framed boxes get their faces, shadow and tail. A few pixels
-// of each, grabbed from a window on a known backdrop, where a state lost on its way into the
-// option, or a control the style does not recognise, would show another colour.
+// the control's state (under the pointer, pressed), the focus ring (a text's reading highlight)
+// shows only while the player uses the keyboard, and cards and framed boxes get their faces, shadow
+// and tail. A few pixels of each, grabbed from a window on a known backdrop, where a state lost on
+// its way into the option, or a control the style does not recognise, would show another colour.
 #include "ui/style/focus_ring.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/framed_box.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/text.h"
 
 #include <QTest>
 
@@ -86,6 +87,13 @@ QWidget* iconButton(QWidget* parent) {
         QIcon(blank), "Help", "Opens the help", [] {}, parent);
 }
 
+QWidget* readableText(QWidget* parent) {
+    auto* made = new ui::Text("Patches", {.pixels = 16}, parent);
+    made->setReadableByKeyboard();
+    made->resize(made->sizeHint());
+    return made;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -149,8 +157,9 @@ private slots:
         QVERIFY2(near(seen, expected), qPrintable(describe(seen, expected)));
     }
 
-    // Where a control's ring is drawn, left of its middle: the ring's colour after a key, the
-    // backdrop once a mouse press has moved the player off the keyboard.
+    // Where a control's ring (or a text's reading highlight) is drawn, left of its middle: its
+    // colour once Tab has brought the focus there, the backdrop once a mouse press has moved
+    // the player off the keyboard.
     void focusRingShowsAfterKeysOnly_data() {
         QTest::addColumn<Make>("make");
         QTest::addColumn<int>("ringX");
@@ -164,6 +173,7 @@ private slots:
                                      << 4 << Colour(T::primaryFill);
         QTest::newRow("icon button")
             << Make(iconButton) << 4 << Colour([] { return T::tint(800); });
+        QTest::newRow("text") << Make(readableText) << 2 << Colour([] { return T::tint(50); });
     }
 
     void focusRingShowsAfterKeysOnly() {
@@ -172,10 +182,14 @@ private slots:
         QFETCH(Colour, ring);
         Stage stage(ui::Theme::colours().pageTop);
         QWidget* control = make(stage.window());
+        auto* before = new ui::Button(
+            ui::Button::Kind::text, "Before", [] {}, stage.window());
+        before->setGeometry(200, 110, 100, 40);
         QVERIFY(stage.show());
-        control->setFocus();
-        QTest::keyClick(control, Qt::Key_Shift);
-        QTRY_VERIFY(ui::FocusRing::shownOn(control));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(control->hasFocus());
+        QVERIFY(ui::FocusRing::shownOn(control));
         const int middle = control->height() / 2;
         QColor seen = stage.picture(control).pixelColor(ringX, middle);
         QVERIFY2(near(seen, ring()), qPrintable(describe(seen, ring())));
@@ -188,6 +202,35 @@ private slots:
         seen = stage.picture(control).pixelColor(ringX, middle);
         QVERIFY2(near(seen, ui::Theme::colours().pageTop),
                  qPrintable(describe(seen, ui::Theme::colours().pageTop)));
+    }
+
+    // A text's reading highlight hugs the text's box, not the whole (wider, taller) label: its
+    // bar runs just past both ends of the text, and nothing is drawn beyond them or above.
+    void readingHighlightFitsTheText() {
+        const QColor ground = ui::Theme::colours().pageTop;
+        Stage stage(ground);
+        auto* text =
+            new ui::Text("Coins: 40", {.pixels = 16, .alignment = Qt::AlignCenter}, stage.window());
+        text->setReadableByKeyboard();
+        text->setGeometry(10, 10, 300, 80);
+        QVERIFY(stage.show());
+        text->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text, Qt::Key_Shift);
+        QVERIFY(ui::FocusRing::shownOn(text));
+        const QRect box = text->textBox();
+        QVERIFY2(box.width() + 100 < text->width() && box.height() + 30 < text->height(),
+                 qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
+        const QImage image = stage.picture(text);
+        const QColor bar = ui::Theme::tint(800);
+        const int barY = box.bottom() + 3;
+        const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+        for (const int x : {box.left() - 2, box.center().x(), box.right() + 2})
+            QVERIFY2(near(at(x, barY), bar), qPrintable(describe(at(x, barY), bar)));
+        for (const QPoint outside :
+             {QPoint(box.left() - 10, barY), QPoint(box.right() + 10, barY),
+              QPoint(box.center().x(), box.top() - 5), QPoint(box.center().x(), barY + 5)})
+            QVERIFY2(near(at(outside.x(), outside.y()), ground),
+                     qPrintable(describe(at(outside.x(), outside.y()), ground)));
     }
 
     // A card's face and the shadow under it; a badge's and a bubble's fill, and the bubble's

@@ -1,12 +1,8 @@
 #include "ui/style/focus_ring.h"
 
-#include "ui/style/theme.h"
-
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QStyleOption>
 #include <QWidget>
 
 namespace ui {
@@ -14,6 +10,16 @@ namespace ui {
 namespace {
 
 bool keyboardLast = true; // a game that opens before any input shows where the focus is
+
+// Puts window in the mode of the last input, and repaints its focused control when that
+// changes its ring.
+void follow(QWidget* window) {
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange) == keyboardLast)
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, keyboardLast);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+}
 
 class InputWatch : public QObject {
     Q_OBJECT
@@ -23,25 +29,27 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        bool changed = false;
+        auto* widget = qobject_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::KeyPress:
-            changed = !keyboardLast;
             keyboardLast = true;
+            if (QWidget* focused = QApplication::focusWidget())
+                follow(focused->window());
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
-            changed = keyboardLast;
             keyboardLast = false;
+            if (widget)
+                follow(widget->window());
+            break;
+        case QEvent::Show:
+            if (widget && widget->isWindow())
+                follow(widget);
             break;
         default:
             break;
         }
-        // The focused control draws its ring again for the new mode.
-        if (changed)
-            if (QWidget* focused = QApplication::focusWidget())
-                focused->update();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -58,21 +66,7 @@ void FocusRing::install() {
 }
 
 bool FocusRing::shownOn(const QWidget* widget) {
-    return widget->hasFocus() && keyboardLast;
-}
-
-void FocusRing::paintOn(QWidget* widget) {
-    if (!shownOn(widget))
-        return;
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::primaryFill(), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 6, 6);
-}
-
-void FocusRing::markOn(QStyleOption& option, const QWidget* widget) {
-    option.state.setFlag(QStyle::State_KeyboardFocusChange, shownOn(widget));
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 } // namespace ui

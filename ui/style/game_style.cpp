@@ -3,9 +3,11 @@
 #include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -102,6 +104,35 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
     painter.setPen(ink);
     painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, option.text);
+    painter.restore();
+}
+
+// A text reached by Tab to be read, as opposed to a control that acts.
+bool readOnly(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QProgressBar*>(widget);
+}
+
+// What PE_FrameFocusRect draws round option.rect (see GameStyle).
+void drawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (readOnly(widget)) {
+        constexpr int side = 4;
+        constexpr int above = 1;
+        constexpr int bar = 2;
+        const QRect box = option.rect.adjusted(-side, -above, side, bar + 1);
+        const bool onDark = option.palette.color(QPalette::WindowText).lightnessF() > 0.6;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(onDark ? Theme::colours().onDarkHover : Theme::tint(50));
+        painter.drawRoundedRect(QRectF(box), 4, 4);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRect(box.left(), box.bottom() - bar + 1, box.width(), bar),
+                         onDark ? Theme::colours().focusOnFill : Theme::tint(800));
+    } else {
+        painter.setPen(QPen(Theme::primaryFill(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
+    }
     painter.restore();
 }
 
@@ -251,6 +282,8 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                               QPainter* painter, const QWidget* widget) const {
     switch (element) {
     case PE_FrameFocusRect:
+        if (ringShown(*option))
+            drawFocusFrame(*option, *painter, widget);
         return;
     case PE_FrameLineEdit:
         return; // the panel draws the frame

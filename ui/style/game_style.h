@@ -8,9 +8,16 @@ namespace ui {
 
 // Qt's Fusion style with the look of the game's controls, all in the theme's colours. The
 // toolkit's widgets name their look in lookProperty; anything else (a plain Qt button, a menu)
-// keeps Fusion's look in the theme's palette. A control's keyboard focus ring shows when its
-// option has State_HasFocus and State_KeyboardFocusChange (FocusRing::markOn sets the latter);
-// Qt's dotted focus rectangles are left out.
+// keeps Fusion's look in the theme's palette. The style alone decides when a keyboard focus
+// ring shows and how it looks: when the option has State_HasFocus and State_KeyboardFocusChange
+// (QStyleOption::initFrom() sets the latter from the window's Qt::WA_KeyboardFocusChange, which
+// FocusRing keeps in the mode of the last input), never after a click.
+// - PE_FrameFocusRect, which a widget painting itself asks for with its option's rect around
+//   what it shows: for a text Tab reaches to be read (a QLabel, or a QProgressBar's caption and
+//   track), a reading highlight fitted to that rect, a soft fill with a two-pixel bar below
+//   it (tint 800 on light ground; on a light ink, which stands on a dark picture, translucent
+//   white and a focusOnFill bar, 3:1 or more on the night scene); for any other widget, a
+//   two-pixel primaryFill outline round the rect. Drawn before the text, under it.
 // - Look::button (ui::Button), a CE_PushButton: a flat one (QStyleOptionButton::Flat) is a
 //   text button, its text in primaryFill on no fill, a pale tint under the pointer
 //   (State_MouseOver) or with the ring, a deeper one while pressed (State_Sunken), and as ring

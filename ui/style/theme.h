@@ -81,6 +81,8 @@ struct ThemeColours {
     QColor buttonShadowPressed = QColor(0, 40, 80, 30);
     // The dark ripple a picture band spreads when pressed, at its start; it fades from there.
     QColor ripple = QColor(0, 0, 0, 56);
+    // A scrolling page's bottom edge while more lies below: a warm shade it fades into.
+    QColor moreBelowFade = QColor(60, 35, 15, 70);
 };
 
 struct ThemeSettings {

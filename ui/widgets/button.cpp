@@ -1,6 +1,5 @@
 #include "ui/widgets/button.h"
 
-#include "ui/style/focus_ring.h"
 #include "ui/style/game_style.h"
 #include "ui/widgets/key_press.h"
 
@@ -50,7 +49,6 @@ QStyleOptionButton Button::styleOption() const {
         option.features |= QStyleOptionButton::Flat;
     option.state.setFlag(QStyle::State_MouseOver, underMouse());
     option.state.setFlag(QStyle::State_Sunken, isDown());
-    FocusRing::markOn(option, this);
     option.icon = QIcon();
     const int iconSide = option.fontMetrics.height();
     option.iconSize = glyph_ ? QSize(iconSide, iconSide) : QSize();

@@ -57,8 +57,8 @@ int Clip::heightForWidth(int w) const {
     return needed(w);
 }
 
-void Clip::centre() {
-    centred_ = true;
+void Clip::setCentred(bool centred) {
+    centred_ = centred;
     place();
 }
 

@@ -26,8 +26,8 @@ public:
     Clip(QWidget* content, Claim claim, QWidget* parent = nullptr);
 
     // In a clip taller than its content, the content stands in the middle of the spare
-    // height; without this it stands at the top.
-    void centre();
+    // height when centred, at the top otherwise (as it starts).
+    void setCentred(bool centred);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,6 +1,5 @@
 #include "ui/widgets/icon_button.h"
 
-#include "ui/style/focus_ring.h"
 #include "ui/style/game_style.h"
 #include "ui/widgets/key_press.h"
 
@@ -38,7 +37,6 @@ void IconButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.state.setFlag(QStyle::State_MouseOver, underMouse());
     option.state.setFlag(QStyle::State_Sunken, isDown());
-    FocusRing::markOn(option, this);
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/text.h"
 
-#include "ui/style/focus_ring.h"
+#include <QStyleOption>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -25,12 +26,39 @@ Text::Text(const QString& text, const TextStyle& style, QWidget* parent) : QLabe
 
 void Text::setReadableByKeyboard() {
     setFocusPolicy(Qt::TabFocus);
-    setContentsMargins(4, 2, 4, 2); // room for the ring
+    setContentsMargins(4, 1, 4, 3); // room for the reading highlight and the bar below it
+}
+
+QRect Text::textBox() const {
+    QString shown = text();
+    while (shown.endsWith(u'\n'))
+        shown.chop(1);
+    const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (shown.isEmpty())
+        return inside;
+    // As QLabel lays out a plain text: the whole text places the block, whose first lines
+    // are the ones drawn.
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QFontMetrics metrics = fontMetrics();
+    const QRect block = style()->itemTextRect(metrics, inside, flags, isEnabled(), text());
+    if (shown.size() == text().size())
+        return block;
+    const int across = flags & ~int(Qt::AlignVertical_Mask);
+    const QRect lines(inside.left(), block.top(), inside.width(), block.height());
+    return style()->itemTextRect(metrics, lines, across | Qt::AlignTop, isEnabled(), shown);
 }
 
 void Text::paintEvent(QPaintEvent* event) {
+    if (hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = textBox();
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
     QLabel::paintEvent(event);
-    FocusRing::paintOn(this);
 }
 
 void Text::keepRoomFor(const QStringList& texts) {

@@ -28,12 +28,18 @@ public:
 
     int heightForWidth(int w) const override;
 
-    // Lets Tab reach the text, so a keyboard or screen-reader player can read it there; it
-    // shows the focus ring like a control, and nothing happens on a key.
+    // Lets Tab reach the text, so a keyboard or screen-reader player can read it there; while
+    // Tab rests on it the style draws a reading highlight round the text (not a control's
+    // ring), and nothing happens on a key. Its margins leave the highlight room.
     void setReadableByKeyboard();
 
+    // The box the text's lines take, where the label draws them: within the contents, without
+    // the empty lines of a trailing line break; the contents rectangle for an empty text.
+    QRect textBox() const;
+
 protected:
-    // The text, then the keyboard focus ring around its box.
+    // The style's focus frame round textBox() (GameStyle draws a text's reading highlight,
+    // and only after keys), then the text over it.
     void paintEvent(QPaintEvent* event) override;
 
 private:
