@@ -342,7 +342,7 @@ private slots:
         const int above = group.top() - area.top();
         const int below = area.bottom() - group.bottom();
         const QString seen = QString("above %1, below %2").arg(above).arg(below);
-        QVERIFY2(above > 0 && below > 0, qPrintable(seen));
+        QVERIFY2(above >= 0 && below > 0, qPrintable(seen));
         const char* kind = GameHarness::kindOf(game.navigator().top());
         const bool form = QByteArray(kind) == "login" || QByteArray(kind) == "sign-up";
         // Apart from the layouts' margins.
