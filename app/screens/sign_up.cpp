@@ -2,7 +2,7 @@
 
 #include "app/screens/enter_game_button.h"
 #include "app/screens/form_layout.h"
-#include "ui/widgets/backdrop.h"
+#include "app/widgets/night_scene.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
@@ -21,6 +21,5 @@ ui::PageContent SignupPage::render() {
     column->addStretch(1);
 
     return {new ui::TitleBar("Fernquill"),
-            new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
+            new NightScene(new ui::PageBody(content, ui::Overflow::scrollWhenCutOff))};
 }
