@@ -18,22 +18,22 @@ namespace {
 // Every period below divides the loop, so the lights run on without a jump when it starts
 // again.
 constexpr int loopMs = 24000;
-constexpr int frameMs = 66; // about 15 drawn frames a second at most
+constexpr int frameMs = 160; // about 6 drawn frames a second at most: a slow glow needs no more
 constexpr qreal easeInMs = 2500;
 
 // A firefly: a wider glow of its own colours laid over the picture's, in steps up to
 // fireflyTop, drifting up to driftPx logical pixels each way.
-constexpr int fireflySteps = 8;
+constexpr int fireflySteps = 5;
 constexpr qreal fireflyTop = 0.7;
 constexpr qreal glowScale = 1.5;
 constexpr qreal driftPx = 3;
-constexpr std::array pulseMs{3000, 4000, 6000};
+constexpr std::array pulseMs{4000, 6000, 8000};
 constexpr std::array driftXMs{8000, 12000, 24000};
 constexpr std::array driftYMs{6000, 8000, 12000};
 
 // A star that twinkles (the larger ones): a brief halo and cross, once a period.
 constexpr float twinkleRadius = 1.8f;
-constexpr int starSteps = 6;
+constexpr int starSteps = 4;
 constexpr qreal starTop = 0.9;
 constexpr std::array twinkleMs{6000, 8000, 12000};
 constexpr qreal twinkleShare = 0.16; // of its period a twinkle lasts
