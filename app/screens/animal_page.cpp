@@ -153,7 +153,8 @@ ui::PageContent AnimalPage::render() {
     auto* stage = new Stage({.path = "assets/images/stage.png",
                              .groundY = 450,
                              .topEdge = QColor(0xA8DAF0),
-                             .lowEdge = QColor(0xC4E4A4)},
+                             .lowEdge = QColor(0xC4E4A4),
+                             .cloudsDrift = true},
                             new ui::PageBody(body, ui::Overflow::scroll));
     stage->setAnchor(picture);
     return {bar, stage};

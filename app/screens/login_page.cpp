@@ -3,8 +3,8 @@
 #include "app/screens/enter_game_button.h"
 #include "app/screens/form_layout.h"
 #include "app/screens/sign_up.h"
+#include "app/widgets/night_scene.h"
 #include "ui/core/navigator.h"
-#include "ui/widgets/backdrop.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/fitted_picture.h"
 #include "ui/widgets/page_body.h"
@@ -31,7 +31,6 @@ ui::PageContent LoginPage::render() {
     column->addWidget(enterGameButton("Login"), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    return {nullptr, new ui::Backdrop("assets/images/Background.png",
-                                      new ui::PageBody(content, ui::Overflow::scrollWhenCutOff,
-                                                       ui::Placement::middle))};
+    return {nullptr, new NightScene(new ui::PageBody(content, ui::Overflow::scrollWhenCutOff,
+                                                     ui::Placement::middle))};
 }

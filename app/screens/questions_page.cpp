@@ -1,8 +1,8 @@
 #include "app/screens/questions_page.h"
 
+#include "app/widgets/night_scene.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/style/theme.h"
-#include "ui/widgets/backdrop.h"
 #include "ui/widgets/page_body.h"
 #include "ui/widgets/paragraph.h"
 #include "ui/widgets/picture.h"
@@ -52,6 +52,5 @@ ui::PageContent QuestionsPage::render() {
 
     // What does not fit scrolls, so Tab shows every paragraph it reaches.
     return {new ui::TitleBar("Fernquill - FAQs"),
-            new ui::Backdrop("assets/images/Background.png",
-                             new ui::PageBody(content, ui::Overflow::scroll))};
+            new NightScene(new ui::PageBody(content, ui::Overflow::scroll))};
 }

@@ -2,7 +2,7 @@
 
 #include "app/screens/enter_game_button.h"
 #include "app/screens/form_layout.h"
-#include "ui/widgets/backdrop.h"
+#include "app/widgets/night_scene.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/page_body.h"
 #include "ui/widgets/text.h"
@@ -21,7 +21,6 @@ ui::PageContent SignupPage::render() {
     column->addStretch(1);
 
     return {new ui::TitleBar("Fernquill"),
-            new ui::Backdrop(
-                "assets/images/Background.png",
+            new NightScene(
                 new ui::PageBody(content, ui::Overflow::scrollWhenCutOff, ui::Placement::middle))};
 }

@@ -8,6 +8,8 @@ committed logo.svg is kept)."""
 
 import math
 import os
+import shutil
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -396,6 +398,12 @@ def fern(x, y, size, angle, color, flip=1):
 
 
 MOON = (1070, 100, 30)  # centre x, y and radius in scene units
+STAR = "#fff8e0"
+FLY_GLOW = (("0", "#fff3b0", "1"), ("0.3", "#ffd36b", "0.8"), ("1", "#ffb347", "0"))
+# The stars and fireflies as the scene draws them (x, y, r, opacity, as written into the
+# SVG), which the game's own night scene also reads (scene_art.h) to make them twinkle and
+# glow where the picture has them.
+NIGHT_LIGHTS = {}
 
 
 def background_scene():
@@ -412,18 +420,20 @@ def background_scene():
             '<stop offset="0" stop-color="#0d1630" stop-opacity="0.55"/>'
             '<stop offset="0.6" stop-color="#0d1630" stop-opacity="0.35"/>'
             '<stop offset="1" stop-color="#0d1630" stop-opacity="0"/></radialGradient>'
-            '<radialGradient id="fly" cx="0.5" cy="0.5" r="0.5">'
-            '<stop offset="0" stop-color="#fff3b0" stop-opacity="1"/>'
-            '<stop offset="0.3" stop-color="#ffd36b" stop-opacity="0.8"/>'
-            '<stop offset="1" stop-color="#ffb347" stop-opacity="0"/></radialGradient>')
+            '<radialGradient id="fly" cx="0.5" cy="0.5" r="0.5">' +
+            "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in FLY_GLOW) +
+            '</radialGradient>')
     p = [f'<rect width="{w}" height="{h}" fill="url(#sky)"/>']
     # stars
+    stars = NIGHT_LIGHTS["stars"] = []
     for _ in range(140):
         x, y = rnd() * w, rnd() * h * 0.55
         r = 0.8 + rnd() * 2.2
         if 330 < x < 1270 and y > 230:
             continue  # keep the sky behind the text plain
-        p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#fff8e0" opacity="{0.35 + rnd() * 0.5:.2f}"/>')
+        star = (f"{x:.0f}", f"{y:.0f}", f"{r:.1f}", f"{0.35 + rnd() * 0.5:.2f}")
+        stars.append(star)
+        p.append(f'<circle cx="{star[0]}" cy="{star[1]}" r="{star[2]}" fill="{STAR}" opacity="{star[3]}"/>')
     # moon: small and high, just right of the logo.  The login screen at 480 x 672 points
     # shows units 371..1229 across (the 480 / 524 middle of Background.svg) and draws the
     # logo over units 586..1014 across, 50..264 down (its word mark ends near 1006 and
@@ -457,13 +467,16 @@ def background_scene():
                              (420, 1230, 180, -5, 1), (1180, 1230, 180, 5, -1)):
         p.append(fern(x, y, s, a, "#1f4a4a", fl))
     # fireflies
+    flies = NIGHT_LIGHTS["fireflies"] = []
     for _ in range(26):
         x = rnd() * w
         y = 640 + rnd() * 520
         if 420 < x < 1180 and y < 950:
             x = x * 0.25 if x < 800 else w - (w - x) * 0.25
         r = 10 + rnd() * 12
-        p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="url(#fly)"/>')
+        fly = (f"{x:.0f}", f"{y:.0f}", f"{r:.0f}", "1")
+        flies.append(fly)
+        p.append(f'<circle cx="{fly[0]}" cy="{fly[1]}" r="{fly[2]}" fill="url(#fly)"/>')
     return "\n".join(p), defs
 
 
@@ -529,16 +542,23 @@ def rolling(waves, w=STAGE_W, bottom=STAGE_HORIZON + 40, steps=80):
     return d, y
 
 
+CLOUD_FILL, CLOUD_UNDERSIDE = "#ffffff", "#f3e3d3"
+STAGE_CLOUDS = []  # as drawn: puffs (cx, cy, r), base (x, y, w, h, rx), underside's drop
+
+
 def cloud(x, y, s):
     """A flat cloud of overlapping puffs on a rounded base, about 220 s wide."""
-    puffs = ((-62, 4, 34), (-22, -18, 46), (30, -10, 40), (72, 8, 28))
-    body = "".join(f'<circle cx="{x + dx * s:.0f}" cy="{y + dy * s:.0f}" r="{r * s:.0f}"/>'
-                   for dx, dy, r in puffs)
-    body += (f'<rect x="{x - 96 * s:.0f}" y="{y - 6 * s:.0f}" width="{192 * s:.0f}" '
-             f'height="{42 * s:.0f}" rx="{21 * s:.0f}"/>')
+    puffs = [(f"{x + dx * s:.0f}", f"{y + dy * s:.0f}", f"{r * s:.0f}")
+             for dx, dy, r in ((-62, 4, 34), (-22, -18, 46), (30, -10, 40), (72, 8, 28))]
+    base = (f"{x - 96 * s:.0f}", f"{y - 6 * s:.0f}", f"{192 * s:.0f}", f"{42 * s:.0f}", f"{21 * s:.0f}")
+    drop = f"{6 * s:.0f}"
+    STAGE_CLOUDS.append((puffs, base, drop, s))
+    body = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}"/>' for cx, cy, r in puffs)
+    body += (f'<rect x="{base[0]}" y="{base[1]}" width="{base[2]}" '
+             f'height="{base[3]}" rx="{base[4]}"/>')
     # a warm underside: the same shape a little lower, behind
-    return (f'<g fill="#f3e3d3" transform="translate(0 {6 * s:.0f})">{body}</g>'
-            f'<g fill="#ffffff">{body}</g>')
+    return (f'<g fill="{CLOUD_UNDERSIDE}" transform="translate(0 {drop})">{body}</g>'
+            f'<g fill="{CLOUD_FILL}">{body}</g>')
 
 
 def round_tree(x, base, r):
@@ -560,16 +580,19 @@ def tuft(x, y, s, color):
     return f'<path d="{d}" fill="{color}"/>'
 
 
+STAGE_SKY = (("0", STAGE_SKY_TOP), ("0.04", STAGE_SKY_TOP), ("0.55", STAGE_SKY_MID), ("1", STAGE_SKY_LOW))
+
+
 def stage():
+    STAGE_CLOUDS.clear()
     w, h, hz = STAGE_W, STAGE_H, STAGE_HORIZON
     fx, fy = STAGE_FEET
     rnd = Rng(11)
     # The first and last few per cent of each gradient are flat, so that the top and
     # bottom rows are exactly STAGE_SKY_TOP and STAGE_GROUND_BOTTOM.
     defs = (f'<linearGradient id="stsky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{hz}">'
-            f'<stop offset="0" stop-color="{STAGE_SKY_TOP}"/><stop offset="0.04" stop-color="{STAGE_SKY_TOP}"/>'
-            f'<stop offset="0.55" stop-color="{STAGE_SKY_MID}"/>'
-            f'<stop offset="1" stop-color="{STAGE_SKY_LOW}"/></linearGradient>'
+            + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in STAGE_SKY) +
+            '</linearGradient>'
             f'<linearGradient id="stground" gradientUnits="userSpaceOnUse" x1="0" y1="{hz}" x2="0" y2="{h}">'
             f'<stop offset="0" stop-color="{STAGE_GROUND_TOP}"/>'
             f'<stop offset="0.94" stop-color="{STAGE_GROUND_BOTTOM}"/>'
@@ -687,6 +710,81 @@ def logo():
     return svg(480, 240, "\n".join(body))
 
 
+def rgb(colour):
+    return "0x" + colour.lstrip("#").lower()
+
+
+def scene_art():
+    """The game's own header of the scenes' live parts: the night scene's stars and fireflies
+    and the meadow's clouds and sky, from the numbers the pictures were drawn with."""
+    def lights(name):
+        return ",\n".join(f"    {{{x}, {y}, {r}, {o}}}" for x, y, r, o in NIGHT_LIGHTS[name])
+
+    def clouds():
+        rows = []
+        for puffs, base, drop, s in STAGE_CLOUDS:
+            ps = ", ".join(f"{{{cx}, {cy}, {r}}}" for cx, cy, r in puffs)
+            rows.append(f"    {{{{{{{ps}}}}}, {{{', '.join(base)}}}, {drop}, {s}}}")
+        return ",\n".join(rows)
+
+    glow = ", ".join(f"{{{o}, {rgb(c)}, {a}}}" for o, c, a in FLY_GLOW)
+    sky = ", ".join(f"{{{o}, {rgb(c)}, 1}}" for o, c in STAGE_SKY)
+    return f"""#pragma once
+
+// Written by assets/src/make_svgs.py, from the numbers it draws the night scene
+// (Background.svg, Background-full.svg) and the meadow (stage.svg) with: the live parts of
+// the game's scenes stand exactly where the pictures have them. Do not edit by hand.
+
+#include <array>
+
+namespace sceneArt {{
+
+struct Light {{
+    float x, y, r, opacity; // in scene units
+}};
+struct Stop {{
+    float offset;
+    unsigned rgb;
+    float alpha;
+}};
+struct Puff {{
+    float cx, cy, r;
+}};
+struct CloudBase {{
+    float x, y, width, height, radius;
+}};
+struct Cloud {{
+    std::array<Puff, 4> puffs;
+    CloudBase base;
+    float drop;  // the warm underside: the same shape this much lower, behind
+    float scale; // its size against the nearest cloud's, 1; smaller ones are farther away
+}};
+
+// The night scene: 1600 x 1200 units, the whole of Background-full.png.
+inline constexpr float nightWidth = 1600;
+inline constexpr float nightHeight = 1200;
+inline constexpr unsigned starRgb = {rgb(STAR)};
+inline constexpr std::array<Light, {len(NIGHT_LIGHTS["stars"])}> stars{{{{
+{lights("stars")}}}}};
+// Each firefly is a radial glow of radius r through these stops.
+inline constexpr std::array<Stop, {len(FLY_GLOW)}> fireflyGlow{{{{{glow}}}}};
+inline constexpr std::array<Light, {len(NIGHT_LIGHTS["fireflies"])}> fireflies{{{{
+{lights("fireflies")}}}}};
+
+// The meadow: {STAGE_W} x {STAGE_H} units (stage.png's logical pixels). Its sky is a vertical
+// gradient from y = 0 to the horizon; the clouds lie on plain sky.
+inline constexpr float meadowWidth = {STAGE_W};
+inline constexpr float meadowHorizon = {STAGE_HORIZON};
+inline constexpr std::array<Stop, {len(STAGE_SKY)}> meadowSky{{{{{sky}}}}};
+inline constexpr unsigned cloudRgb = {rgb(CLOUD_FILL)};
+inline constexpr unsigned cloudUndersideRgb = {rgb(CLOUD_UNDERSIDE)};
+inline constexpr std::array<Cloud, {len(STAGE_CLOUDS)}> clouds{{{{
+{clouds()}}}}};
+
+}} // namespace sceneArt
+"""
+
+
 def write(rel, text):
     path = os.path.join(HERE, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -704,6 +802,12 @@ def main():
     write("images/Background.svg", background())
     write("images/Background-full.svg", background_full())
     write("images/stage.svg", stage())
+    # In the tree's own C++ layout when clang-format is there.
+    header = os.path.join(REPO, "app", "widgets", "scene_art.h")
+    with open(header, "w", encoding="utf-8") as f:
+        f.write(scene_art())
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", header], check=True)
     text = logo()
     if text is None:
         print("fontTools not available: keeping the existing images/logo.svg")

@@ -81,27 +81,32 @@ QImage decode(const QString& path, qreal ratio) {
     return decodeFile(path, file);
 }
 
-// For crop, the centred part of image at the size of pixels, when it is that large. For cover,
-// the centred part of image that has the shape of pixels, scaled to them; for
-// contain, image scaled to fit inside pixels.
-QImage fitted(QImage image, QSize pixels, Fit fit) {
-    // The part of the given size in the middle of image.
+// The part of a picture of the given pixel size that fit shows in a box of the given pixel
+// size. For crop, the centred part at the box's size, when the picture is that large. For
+// cover, the centred part that has the box's shape; for contain, the whole picture.
+QRect shownPixels(QSize image, QSize pixels, Fit fit) {
+    // The part of the given size in the middle of the picture.
     const auto middle = [&image](QSize part) {
         return QRect(
             QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
     };
-    if (fit == Fit::crop) {
-        if (image.width() >= pixels.width() && image.height() >= pixels.height())
-            return image.copy(middle(pixels));
-        fit = Fit::cover;
-    }
-    QSize target = image.size().scaled(pixels, Qt::KeepAspectRatio);
-    if (fit == Fit::cover) {
-        const QSize part = pixels.scaled(image.size(), Qt::KeepAspectRatio);
-        if (part != image.size())
-            image = image.copy(middle(part));
-        target = pixels;
-    }
+    const bool covers = image.width() >= pixels.width() && image.height() >= pixels.height();
+    if (fit == Fit::crop && covers)
+        return middle(pixels);
+    if (fit == Fit::contain)
+        return QRect(QPoint(0, 0), image);
+    return middle(pixels.scaled(image, Qt::KeepAspectRatio));
+}
+
+// The part of image that fit shows, at the size of pixels (for contain, fitted inside them).
+QImage fitted(QImage image, QSize pixels, Fit fit) {
+    const QRect part = shownPixels(image.size(), pixels, fit);
+    if (fit == Fit::crop && part.size() == pixels)
+        return image.copy(part);
+    const QSize target =
+        fit == Fit::contain ? image.size().scaled(pixels, Qt::KeepAspectRatio) : pixels;
+    if (part.size() != image.size())
+        image = image.copy(part);
     if (image.size() == target)
         return image;
     // Qt scales 32-bit pictures itself; others (the backdrop's 256 colours) it would paint
@@ -128,6 +133,25 @@ QString PictureCache::variant(const QString& path, const QString& tag) {
     const QFileInfo info(path);
     const QString file = info.path() + '/' + info.completeBaseName() + tag + '.' + info.suffix();
     return QFile::exists(":/" + file) ? file : QString();
+}
+
+QTransform PictureCache::placement(const QString& path, QSize box, Fit fit, qreal pixelRatio) {
+    const QSize natural = naturalSize(path);
+    if (box.isEmpty() || natural.isEmpty())
+        return {};
+    // The file drawn for this ratio, and how many of its pixels make one logical pixel.
+    const bool highDpi = !highDpiFile(path).isEmpty();
+    const qreal fileRatio = highDpi && pixelRatio <= 1 ? 1 : 2;
+    const QSize pixels = (QSizeF(box) * pixelRatio).toSize();
+    const QRectF part = shownPixels((QSizeF(natural) * fileRatio).toSize(), pixels, fit);
+    const QSizeF shown = fit == Fit::contain
+                             ? QSizeF(part.size().toSize().scaled(pixels, Qt::KeepAspectRatio))
+                             : QSizeF(pixels);
+    QTransform transform;
+    transform.scale(shown.width() / pixelRatio / part.width() * fileRatio,
+                    shown.height() / pixelRatio / part.height() * fileRatio);
+    transform.translate(-part.x() / fileRatio, -part.y() / fileRatio);
+    return transform;
 }
 
 QSize PictureCache::naturalSize(const QString& path) {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 namespace ui {
 
@@ -24,6 +25,12 @@ public:
     // result is exactly the box; for contain it is the fitted size. An empty box, or a missing
     // or unreadable asset, gives a null pixmap; the asset gives a warning naming it.
     static QPixmap get(const QString& path, QSize box, Fit fit, qreal pixelRatio);
+
+    // Where get() puts the picture: the map from the picture's logical coordinates (those of
+    // naturalSize) to the box's, for what is drawn at the box's top left. Worked out from the
+    // sizes alone, without decoding; a "@2x" file is taken to be exactly twice the plain one.
+    // The identity for an empty box or an unreadable asset.
+    static QTransform placement(const QString& path, QSize box, Fit fit, qreal pixelRatio);
 
     // Starts decoding the asset's file for the given ratio on a worker thread of Qt's global
     // pool, so that the first get() that needs it (typically the first frame's) finds the work

@@ -4,7 +4,10 @@
 #include "ui/widgets/clip.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -24,6 +27,26 @@ QString Backdrop::shownPath() const {
         return path_;
     const bool inside = width() <= pathSize_.width() && height() <= pathSize_.height();
     return inside ? path_ : fullPath_;
+}
+
+QSize Backdrop::sceneSize() const {
+    return PictureCache::naturalSize(fullPath_.isEmpty() ? path_ : fullPath_);
+}
+
+QTransform Backdrop::sceneTransform() const {
+    const QString shown = shownPath();
+    QTransform toBackdrop = PictureCache::placement(shown, size(), Fit::crop, devicePixelRatioF());
+    if (shown == fullPath_ || fullPath_.isEmpty())
+        return toBackdrop;
+    // The picture is the full scene covering the picture's size, centred.
+    const QSizeF scene = sceneSize();
+    const qreal scale =
+        std::max(pathSize_.width() / scene.width(), pathSize_.height() / scene.height());
+    QTransform toPicture;
+    toPicture.translate((pathSize_.width() - scene.width() * scale) / 2,
+                        (pathSize_.height() - scene.height() * scale) / 2);
+    toPicture.scale(scale, scale);
+    return toPicture * toBackdrop;
 }
 
 void Backdrop::paintEvent(QPaintEvent*) {

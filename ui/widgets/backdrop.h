@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTransform>
 #include <QWidget>
 
 namespace ui {
@@ -9,7 +10,8 @@ namespace ui {
 // the picture is at least as large as the area). Children are laid out over it as usual.
 //
 // The picture may be the middle of a larger scene that ships beside it, named with "-full"
-// before the suffix ("Background.png" and "Background-full.png"). An area no larger than the
+// before the suffix ("Background.png" and "Background-full.png"): the picture is then the
+// middle of the full scene, scaled to cover the picture's own size. An area no larger than the
 // picture is cut from its middle; any other area shows the full scene, scaled to cover.
 class Backdrop : public QWidget {
     Q_OBJECT
@@ -21,6 +23,14 @@ public:
 
     // The picture shown at the backdrop's present size.
     QString shownPath() const;
+
+    // Where the scene is drawn at the backdrop's present size and pixel ratio: the map from the
+    // full scene's logical coordinates (the picture's, when there is no full scene) to the
+    // backdrop's, so that what a subclass paints over the scene stays on its spot at every
+    // size and ratio.
+    QTransform sceneTransform() const;
+    // The full scene's logical size (the picture's, when there is no full scene).
+    QSize sceneSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
