@@ -183,9 +183,17 @@ private slots:
         const QImage rest = settled(game.window());
 
         MotionOn motion;
-        const QImage frame = nextLook(game.window(), rest);
-        QVERIFY2(frame != rest, "the clouds stayed still while seen");
-        const QRegion moved = changed(rest, frame);
+        // What moves of its own over the meadow (Patches, the meter) is left out.
+        QRegion others;
+        for (const ui::ShownMotion* m : game.page()->findChildren<ui::ShownMotion*>())
+            if (const auto* w = qobject_cast<const QWidget*>(m->parent()); w && w != stage)
+                others += QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        QRegion moved;
+        for (int waited = 0; waited < 10000 && moved.isEmpty(); waited += 250) {
+            QTest::qWait(250);
+            moved = changed(rest, grabbed(game.window())) - others;
+        }
+        QVERIFY2(!moved.isEmpty(), "the clouds stayed still while seen");
         for (const QRect& part : stillParts(game.page()))
             QVERIFY2(!moved.intersects(part), "a control or text changed");
         // Only the sky changes: nothing below the highest hilltop, 300 of the picture's 900
