@@ -8,12 +8,12 @@
 #include "app/screens/task_page.h"
 #include "app/widgets/game_icons.h"
 #include "app/widgets/happiness_meter.h"
+#include "app/widgets/pet_figure.h"
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
-#include "ui/widgets/fitted_picture.h"
 #include "ui/widgets/framed_box.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/page_body.h"
@@ -91,10 +91,10 @@ ui::PageContent AnimalPage::render() {
     column->addLayout(moves);
 
     const std::optional<Mood> mood = moodOf(view_.happiness);
-    // Smaller only in a window too narrow for it.
+    // Smaller only in a window too narrow for it; he greets in his mood, then idles.
     auto* picture =
-        new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
-                              QString::fromStdString(AnimalImage::altText(mood, view_.worn)));
+        new PetFigure(QString::fromStdString(view_.imagePath), QSize(250, 250),
+                      QString::fromStdString(AnimalImage::altText(mood, view_.worn)), mood);
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;
