@@ -50,7 +50,7 @@ Pose greetingPose(Mood mood, qreal p) {
         return {7 * bump(p, 0.22, 0.78),
                 4 * bump(p, 0, 0.22) - 1 * bump(p, 0.22, 0.78) + 3 * bump(p, 0.78, 1), 0};
     case Mood::neutral: // leans his head to one side, as if asking, and back past upright
-        return {0, 0, 4 * bump(p, 0, 0.7) - 1.2 * bump(p, 0.7, 1)};
+        return {0, 0, 3 * bump(p, 0, 0.7) - 1 * bump(p, 0.7, 1)};
     case Mood::sad: // a breath in, then a long slow sag and back up
         return {0, -2 * bump(p, 0, 0.3) + 6 * bump(p, 0.3, 1), 0};
     }
@@ -129,6 +129,17 @@ PetFigure::PetFigure(const QString& path, QSize size, const QString& altText,
             ui::PictureCache::prefetch(overlay_, devicePixelRatioF());
     });
     motion_ = new ui::ShownMotion(life, this);
+}
+
+PetFigure::~PetFigure() {
+    // Animations that have not stopped say so as they are destroyed: they go first, without
+    // calling back into a figure already half taken down.
+    if (QAbstractAnimation* life = motion()) {
+        life->disconnect(this);
+        for (QAbstractAnimation* part : life->findChildren<QAbstractAnimation*>())
+            part->disconnect(this);
+    }
+    delete motion_;
 }
 
 QString PetFigure::overlayOf(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 Stage::Stage(const Scene& scene, QWidget* content, QWidget* parent)
@@ -56,10 +57,15 @@ void Stage::paintEvent(QPaintEvent*) {
     const int below = top + shown.height();
     if (below < height())
         painter.fillRect(0, below, width(), height() - below, scene_.lowEdge);
-    const QPixmap pixmap =
-        ui::PictureCache::get(scene_.path, shown, ui::Fit::cover, devicePixelRatioF());
-    if (pixmap.isNull())
+    // Above ratio 2, the scene's finest file, the picture is scaled up as it is drawn, only
+    // where it is painted: scaled up whole it would not fit the picture cache (4800 x 2700
+    // pixels at ratio 3) and would be made again at every paint, however small.
+    const qreal ratio = std::min(devicePixelRatioF(), 2.0);
+    const QPixmap pixmap = ui::PictureCache::get(scene_.path, shown, ui::Fit::cover, ratio);
+    if (pixmap.isNull()) {
         painter.fillRect(QRect(left, top, shown.width(), shown.height()), scene_.lowEdge);
-    else
-        painter.drawPixmap(left, top, pixmap);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio < devicePixelRatioF());
+    painter.drawPixmap(left, top, pixmap);
 }

@@ -16,29 +16,37 @@
 
 namespace {
 
-// Counts the paints the figure gets, and unites what every widget of its window paints, in the
-// window's coordinates.
+// Counts the paints the figure gets, and keeps what any widget of its window paints outside
+// the figure's square, in the window's coordinates, leaving out the window's 1 x 1
+// notifications for screen readers (shown and hidden on their own clock).
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* figure) : figure_(figure) { qApp->installEventFilter(this); }
 
     int paints = 0;
-    QRect covered;
+    QList<QRect> outside;
 
     void reset() {
+        // What was asked for before is painted first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         paints = 0;
-        covered = {};
+        outside.clear();
     }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget && widget->window() == figure_->window()) {
+        QWidget* window = figure_->window();
+        if (event->type() == QEvent::Paint && widget && widget->window() == window) {
             if (widget == figure_)
                 ++paints;
             const QRect rect = static_cast<QPaintEvent*>(event)->rect();
-            covered =
-                covered.united(QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size()));
+            const QRect painted(widget->mapTo(window, rect.topLeft()), rect.size());
+            const QRect square(figure_->mapTo(window, QPoint(0, 0)), figure_->size());
+            const QWidget* notices = window->findChild<QWidget*>("announcer");
+            if (!square.contains(painted) && !(notices && notices->geometry().contains(painted)))
+                outside << painted;
         }
         return QObject::eventFilter(object, event);
     }
@@ -104,8 +112,7 @@ private slots:
         QTest::qWait(100);
         counter.reset();
         QTRY_VERIFY(counter.paints >= 3);
-        const QRect square(figure->mapTo(figure->window(), QPoint(0, 0)), figure->size());
-        QVERIFY2(square.contains(counter.covered), "painted outside his square");
+        QVERIFY2(counter.outside.isEmpty(), "painted outside his square");
         QTRY_VERIFY(figure->moving());
         QVERIFY(figure->grab().toImage() != rest);
 
