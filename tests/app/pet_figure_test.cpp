@@ -24,7 +24,7 @@ public:
     explicit PaintCounter(QWidget* figure) : figure_(figure) { qApp->installEventFilter(this); }
 
     int paints = 0;
-    QList<QRect> outside;
+    QStringList outside; // each as "<class> <x>,<y> <w>x<h>"
 
     void reset() {
         // What was asked for before is painted first.
@@ -46,7 +46,12 @@ protected:
             const QRect square(figure_->mapTo(window, QPoint(0, 0)), figure_->size());
             const QWidget* notices = window->findChild<QWidget*>("announcer");
             if (!square.contains(painted) && !(notices && notices->geometry().contains(painted)))
-                outside << painted;
+                outside << QStringLiteral("%1 %2,%3 %4x%5")
+                               .arg(widget->metaObject()->className())
+                               .arg(painted.x())
+                               .arg(painted.y())
+                               .arg(painted.width())
+                               .arg(painted.height());
         }
         return QObject::eventFilter(object, event);
     }
@@ -112,7 +117,8 @@ private slots:
         QTest::qWait(100);
         counter.reset();
         QTRY_VERIFY(counter.paints >= 3);
-        QVERIFY2(counter.outside.isEmpty(), "painted outside his square");
+        QVERIFY2(counter.outside.isEmpty(),
+                 qPrintable("painted outside his square: " + counter.outside.join(", ")));
         QTRY_VERIFY(figure->moving());
         QVERIFY(figure->grab().toImage() != rest);
 
