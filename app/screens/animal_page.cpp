@@ -9,13 +9,13 @@
 #include "app/widgets/card_glyph.h"
 #include "app/widgets/game_icons.h"
 #include "app/widgets/happiness_meter.h"
+#include "app/widgets/pet_figure.h"
 #include "app/widgets/shelf.h"
 #include "app/widgets/stage.h"
 #include "ui/core/navigator.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
-#include "ui/widgets/fitted_picture.h"
 #include "ui/widgets/framed_box.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/page_body.h"
@@ -113,10 +113,10 @@ ui::PageContent AnimalPage::render() {
     column->addWidget(shelf);
 
     const std::optional<Mood> mood = moodOf(view_.happiness);
-    // Smaller only in a window too narrow for it.
+    // Smaller only in a window too narrow for it; he greets in his mood, then idles.
     auto* picture =
-        new ui::FittedPicture(QString::fromStdString(view_.imagePath), QSize(250, 250),
-                              QString::fromStdString(AnimalImage::altText(mood, view_.worn)));
+        new PetFigure(QString::fromStdString(view_.imagePath), QSize(250, 250),
+                      QString::fromStdString(AnimalImage::altText(mood, view_.worn)), mood);
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* boxes = new QHBoxLayout;

@@ -123,7 +123,36 @@ def ear(side, droop, angle=None, stretch=1.0):
     return g
 
 
-def eyes(mood):
+# Where each mood's eyes sit (their centres are 48 to either side of x = 250), in the head's
+# own frame, before its pose turns it; the closed-eye overlay shows a patch this size around
+# each of them, large enough for the open eye and its highlights.
+EYE_Y = {"happy": 206, "neutral": 208, "sad": 212}
+BLINK_PATCH = (27, 30)   # the patch's half width and half height
+
+
+def closed_eyes(mood):
+    """The eyes shut: a lid line where each eye was, its ends where the eye's sides were.
+    Happy, they squeeze shut in arcs bent up; neutral, calm lids bent down; sad, heavy lids
+    over the same wet lower rims and raised brows."""
+    res = []
+    for sx in (-1, 1):
+        x = 250 + sx * 48
+        if mood == "happy":
+            res.append(f'<path d="M{x - 18} 214 Q{x} 192 {x + 18} 214" fill="none" {out(7)}/>'
+                       f'<path d="M{x - 20} 172 Q{x} 160 {x + 20} 172" fill="none" {out(5)}/>')
+        elif mood == "neutral":
+            res.append(f'<path d="M{x - 16} 206 Q{x} 220 {x + 16} 206" fill="none" {out(6)}/>')
+        else:
+            res.append(f'<path d="M{x - 16} 208 Q{x} 222 {x + 16} 208" fill="none" {out(6)}/>'
+                       f'<path d="M{x - 14} 220 Q{x} 232 {x + 14} 220" fill="none" {out(4, TEAR)}/>'
+                       f'<path d="M{x + 24 * sx} 184 Q{x + 4 * sx} 182 {x - 18 * sx} 168" '
+                       f'fill="none" {out(5)}/>')
+    return "".join(res)
+
+
+def eyes(mood, closed=False):
+    if closed:
+        return closed_eyes(mood)
     res = []
     for sx in (-1, 1):
         x = 250 + sx * 48
@@ -267,6 +296,24 @@ def tail(mood):
 
 
 def fox(mood, costume=None):
+    return svg(500, 500, fox_body(mood, costume))
+
+
+def fox_blink(mood, costume=None):
+    """The closed-eye overlay of the pet picture of mood and costume: the same fox with his
+    eyes shut, seen only through a patch around each eye (turned with the head's pose) and
+    transparent everywhere else.  Drawn over the picture it closes his eyes and leaves every
+    other pixel as it was, whatever the costume puts near them."""
+    pose = POSES[mood]
+    turn = f' transform="{pose["head"]}"' if pose["head"] else ""
+    rx, ry = BLINK_PATCH
+    patches = "".join(f'<ellipse cx="{250 + sx * 48}" cy="{EYE_Y[mood]}" rx="{rx}" ry="{ry}"{turn}/>'
+                      for sx in (-1, 1))
+    return svg(500, 500, f'<g clip-path="url(#blink)">{fox_body(mood, costume, closed=True)}</g>',
+               defs=f'<clipPath id="blink">{patches}</clipPath>')
+
+
+def fox_body(mood, costume=None, closed=False):
     pose = POSES[mood]
     parts = []
     parts.append('<ellipse cx="262" cy="472" rx="170" ry="16" fill="#5a3a2a" opacity="0.16"/>')
@@ -299,7 +346,7 @@ def fox(mood, costume=None):
                 f'</g>'
                 f'<path d="{HEAD}" fill="none" {OUT}/>')
     head.append(cheeks(mood) if mood == "happy" else "")
-    head.append(eyes(mood))
+    head.append(eyes(mood, closed))
     head.append(mouth(mood))
     if mood == "sad":
         head.append(cheeks(mood))
@@ -313,7 +360,7 @@ def fox(mood, costume=None):
         parts.append(f'<g transform="{pose["head"]}">' + "".join(head) + '</g>')
     else:
         parts.append("".join(head))
-    return svg(500, 500, "\n".join(parts))
+    return "\n".join(parts)
 
 
 # ---------------------------------------------------------------- items ----
@@ -797,6 +844,7 @@ def main():
         for costume in (None, "tophat", "shoes", "birth-hat"):
             name = f"{mood}-fox" + (f"-{costume}" if costume else "")
             write(f"fox-images/{name}.svg", fox(mood, costume))
+            write(f"fox-images/{name}-blink.svg", fox_blink(mood, costume))
     for rel, text in items().items():
         write(rel, text)
     write("images/Background.svg", background())

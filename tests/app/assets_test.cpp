@@ -1,11 +1,12 @@
 // Every picture the game can ask for is in the built resources and decodes, at both pixel
 // ratios the toolkit draws for; every picture packed into the resources decodes the same way
 // and shows what its source SVG shows, rendered again with rsvg-convert as
-// scripts/render-assets.sh renders it.
+// scripts/render-assets.sh renders it; every pet picture has its closed-eye overlay.
 #include "app/model/animal_image.h"
 #include "app/model/data.h"
 #include "app/model/mood.h"
 #include "app/model/shop_item.h"
+#include "app/widgets/pet_figure.h"
 #include "ui/resources/picture_cache.h"
 
 #include <QDir>
@@ -169,6 +170,28 @@ private slots:
         for (qreal ratio : {1.0, 2.0}) {
             const QPixmap drawn = ui::PictureCache::get(path, QSize(64, 64), ui::Fit::cover, ratio);
             QVERIFY2(!drawn.isNull(), qPrintable(path + " at ratio " + QString::number(ratio)));
+        }
+    }
+
+    // Every pet picture the model can name has its closed-eye overlay, by the name the pet
+    // screen derives from the picture's, the same size as the picture, decoding at both ratios.
+    void everyPetPictureHasItsClosedEyes_data() {
+        QTest::addColumn<QString>("path");
+        for (const std::string& path : petPictures())
+            QTest::newRow(path.c_str()) << QString::fromStdString(path);
+    }
+
+    void everyPetPictureHasItsClosedEyes() {
+        QFETCH(QString, path);
+        const QString overlay = PetFigure::overlayOf(path);
+        QVERIFY2(!overlay.isEmpty(), qPrintable(path + " has no closed-eye overlay"));
+        QCOMPARE(ui::PictureCache::naturalSize(overlay), ui::PictureCache::naturalSize(path));
+        for (qreal ratio : {1.0, 2.0, 3.0}) {
+            const QPixmap drawn =
+                ui::PictureCache::get(overlay, QSize(250, 250), ui::Fit::contain, ratio);
+            QVERIFY2(!drawn.isNull(), qPrintable(overlay + " at ratio " + QString::number(ratio)));
+            QCOMPARE(drawn.size(),
+                     ui::PictureCache::get(path, QSize(250, 250), ui::Fit::contain, ratio).size());
         }
     }
 
