@@ -160,14 +160,14 @@ void Stage::paintEvent(QPaintEvent*) {
     // Above ratio 2, the scene's finest file, the picture is scaled up as it is drawn, only
     // where it is painted: scaled up whole it would not fit the picture cache (4800 x 2700
     // pixels at ratio 3) and would be made again at every paint, however small.
-    const qreal ratio = std::min(devicePixelRatioF(), 2.0);
+    const qreal finest = std::min(devicePixelRatioF(), 2.0);
     const QPixmap pixmap =
-        ui::PictureCache::get(scene_.path, picture.size(), ui::Fit::cover, ratio);
+        ui::PictureCache::get(scene_.path, picture.size(), ui::Fit::cover, finest);
     if (pixmap.isNull()) {
         painter.fillRect(picture, scene_.lowEdge);
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio < devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, finest < devicePixelRatioF());
     painter.drawPixmap(left, top, pixmap);
     if (!drifting_)
         return;

@@ -12,13 +12,15 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 // Counts the paints the figure gets, and keeps what any widget of its window paints outside
 // the figure's square, in the window's coordinates, leaving out the window's 1 x 1
-// notifications for screen readers (shown and hidden on their own clock).
+// notifications for screen readers (shown and hidden on their own clock) and what the other
+// decorations of the window paint inside their own owners (the meter filling up).
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* figure) : figure_(figure) { qApp->installEventFilter(this); }
@@ -32,6 +34,12 @@ public:
         QCoreApplication::processEvents();
         paints = 0;
         outside.clear();
+        others_.clear();
+        QWidget* window = figure_->window();
+        for (const ui::ShownMotion* motion : window->findChildren<ui::ShownMotion*>())
+            if (const auto* owner = qobject_cast<const QWidget*>(motion->parent());
+                owner && owner != figure_ && !owner->isAncestorOf(figure_))
+                others_ << QRect(owner->mapTo(window, QPoint(0, 0)), owner->size());
     }
 
 protected:
@@ -45,7 +53,10 @@ protected:
             const QRect painted(widget->mapTo(window, rect.topLeft()), rect.size());
             const QRect square(figure_->mapTo(window, QPoint(0, 0)), figure_->size());
             const QWidget* notices = window->findChild<QWidget*>("announcer");
-            if (!square.contains(painted) && !(notices && notices->geometry().contains(painted)))
+            const bool byOthers = std::any_of(others_.begin(), others_.end(),
+                                              [&](const QRect& r) { return r.contains(painted); });
+            if (!square.contains(painted) && !byOthers &&
+                !(notices && notices->geometry().contains(painted)))
                 outside << QStringLiteral("%1 %2,%3 %4x%5")
                                .arg(widget->metaObject()->className())
                                .arg(painted.x())
@@ -58,6 +69,7 @@ protected:
 
 private:
     QWidget* figure_;
+    QList<QRect> others_;
 };
 
 // The game on its pet screen with the given happiness, and the figure there.
