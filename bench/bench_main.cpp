@@ -644,9 +644,12 @@ void idle(const std::string& probe, int seconds, int spans) {
                 game.wholeFrames = paint.wholeFrames;
             }
             game.lastPaint = paint;
-            // What answering cost is left out: the next span starts from here.
-            game.last = activity(game.child->pid());
         }
+        // What answering cost is left out: the next span starts once each has gone back to
+        // sleep after its answer.
+        usleep(100'000);
+        for (IdleGame& game : games)
+            game.last = activity(game.child->pid());
     };
     readAll(false, 0);
     for (int s = 0; s < spans; ++s) {
