@@ -5,10 +5,14 @@
 //
 //   start-up: the game against a bare Qt window (empty, and with one line of text): time to
 //             the first painted frame, peak memory, and instructions run (callgrind);
+//   transitions: a page transition at scale 3 against scale 1, press to the page at rest and
+//             the frames drawn on the way, in games with their transitions and decorations on;
 //   moves:    a move on a deep stack against the same move in a second game, running beside
 //             it, whose stack stays at depth 10; and the memory each covered screen keeps;
 //   timers:   the decay timers with many alive against ten alive;
-//   idle:     the game sitting on the pet screen beside an idle bare window with text;
+//   idle:     the game with its decorations against the same game held still, side by side, on
+//             the pet screen and the login screen, minimised and hidden: CPU, wake-ups, frames,
+//             paint events and repainted area; and the game beside an idle bare window with text;
 //   fields:   a focused text field holding 10 MiB of text against one holding a line: the CPU
 //             it uses sitting idle, and a key typed into the middle of its text.
 //
@@ -680,9 +684,9 @@ void idle(const std::string& probe, int seconds, int spans) {
     pair(minMoving, "minimised, on the pet screen", false);
     pair(hidMoving, "hidden, on the pet screen", false);
     const std::string bareFloor = "(idle bare Qt window with one line of text)";
-    pairedRow("Idle on the pet screen: CPU, % of a core", games[petMoving].cpuPercent,
-              games[bare].cpuPercent, bareFloor, 3, " %");
-    pairedRow("Idle on the pet screen: wake-ups per minute (target 0 held still)",
+    pairedRow("Idle on the pet screen, against a bare window: CPU, % of a core",
+              games[petMoving].cpuPercent, games[bare].cpuPercent, bareFloor, 3, " %");
+    pairedRow("Idle on the pet screen, against a bare window: wake-ups per minute",
               games[petMoving].wakes, games[bare].wakes, bareFloor, 0, "");
     for (const IdleGame& game : games)
         if (game.wholeFrames > 0)

@@ -136,7 +136,7 @@ private slots:
             QVERIFY(top->isAncestorOf(QApplication::focusWidget()));
         }
         QTRY_VERIFY(!navigator->inTransition());
-        QVERIFY(!navigator->findChild<ui::PageFade*>());
+        QTRY_VERIFY(!navigator->findChild<ui::PageFade*>());
         QTRY_VERIFY(!covered);   // out of the widget tree
         QVERIFY(!coveredMotion); // and its motion with it
         QVERIFY(motionOn(top));

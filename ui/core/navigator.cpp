@@ -232,8 +232,13 @@ void Navigator::finishTransition() {
         animation->disconnect(this);
         animation->stop();
     }
-    // Gone at once: the live page beneath is what the next frame shows.
-    delete fade_.data();
+    // Hidden at once, so the live page beneath is what the next frame shows; deleted later, as
+    // this may run inside its animation's finished().
+    if (fade_) {
+        fade_->hide();
+        fade_->deleteLater();
+        fade_ = nullptr;
+    }
     leavingScreen_.reset();
 }
 
