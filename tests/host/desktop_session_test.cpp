@@ -892,9 +892,29 @@ long cpuTicks(pid_t pid) {
     return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
 }
 
+// How many times the threads of process pid have gone to sleep and been woken so far
+// (voluntary context switches): a timer that fires, however little it does, is one each time.
+long wakeUps(pid_t pid) {
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                total += line.mid(24).trimmed().toLong();
+            }
+        }
+    }
+    return total;
+}
+
 // Minimised by the window manager, the game draws nothing and runs no animation: over a few
 // seconds it uses no more than a tick or two of CPU time (what the kernel counts to it for the
-// odd event it is sent), whatever decorations its screen has.
+// odd event it is sent) and wakes a handful of times at most (an animation timer alone would
+// wake it 60 times a second), whatever decorations its screen has.
 TEST(OpenboxIdleTest, AMinimisedGameUsesNoCpu) {
     XSession session;
     ASSERT_TRUE(session.ready());
@@ -912,10 +932,13 @@ TEST(OpenboxIdleTest, AMinimisedGameUsesNoCpu) {
     // Qt hears of it and the game pauses what moves.
     QThread::sleep(1);
     const long before = cpuTicks(game->pid());
+    const long wokenBefore = wakeUps(game->pid());
     QThread::sleep(4);
     const long after = cpuTicks(game->pid());
+    const long woken = wakeUps(game->pid()) - wokenBefore;
     ASSERT_GT(before, 0) << "no CPU time read for the game, which has drawn its first screen";
     EXPECT_LE(after - before, 2) << "clock ticks used in 4 s while minimised";
+    EXPECT_LE(woken, 8) << "wake-ups in 4 s while minimised";
     EXPECT_TRUE(game->running()) << game->errors().toStdString();
 
     session.requestClose(*window);
