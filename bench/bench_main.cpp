@@ -5,19 +5,27 @@
 //
 //   start-up: the game against a bare Qt window (empty, and with one line of text): time to
 //             the first painted frame, peak memory, and instructions run (callgrind);
+//   transitions: a page transition at scale 3 against scale 1, press to the page at rest and
+//             the frames drawn on the way, in games with their transitions and decorations on;
 //   moves:    a move on a deep stack against the same move in a second game, running beside
 //             it, whose stack stays at depth 10; and the memory each covered screen keeps;
 //   timers:   the decay timers with many alive against ten alive;
-//   idle:     the game sitting on the pet screen beside an idle bare window with text;
+//   idle:     the game with its decorations against the same game held still, side by side, on
+//             the pet screen and the login screen, minimised and hidden: CPU, wake-ups, frames,
+//             paint events and repainted area; and the game beside an idle bare window with text;
 //   fields:   a focused text field holding 10 MiB of text against one holding a line: the CPU
 //             it uses sitting idle, and a key typed into the middle of its text.
 //
 // Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick] [--fields-only]
+//                        [--only startup|transitions|moves|timers|idle|fields]
 //        fernquill_bench --serve-moves   (a game the bench drives over standard input)
+//        fernquill_bench --serve-settle N (a game that times N rounds of page transitions)
 #include "app/model/data.h"
 #include "bench/plot.h"
 #include "bench/process_probe.h"
+#include "bench/repaint_meter.h"
 #include "tests/support/game_harness.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/timing/timer_scheduler.h"
 
 #include <QAbstractButton>
@@ -36,8 +44,10 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <malloc.h>
+#include <memory>
 #include <sched.h>
 #include <string>
 #include <unistd.h>
@@ -80,14 +90,17 @@ struct Row {
 };
 
 std::vector<Row> rows;
+// Lines printed under the table: what a run checked beyond its figures.
+std::vector<std::string> checks;
 
-// value[i] was measured beside floor[i]. Pairs whose floor is 0 have no ratio.
+// value[i] was measured beside floor[i]. Pairs whose floor is 0 have no ratio, nor has a row
+// whose floor is 0 in most pairs (an idle game held still).
 void pairedRow(const std::string& what, const std::vector<double>& value,
                const std::vector<double>& floor, const std::string& floorName, int digits,
                const std::string& unit) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < value.size() && i < floor.size(); ++i)
-        if (floor[i] > 0)
+        if (floor[i] > 0 && spread(floor).median > 0)
             ratios.push_back(value[i] / floor[i]);
     rows.push_back({what, show(spread(value), digits, unit),
                     show(spread(floor), digits, unit) + " " + floorName,
@@ -332,6 +345,132 @@ std::vector<DepthPoint> moves(const std::string& self, std::size_t maxDepth, int
     return points;
 }
 
+// --- page transitions ---------------------------------------------------------------------
+
+// Watches a move's page transition to its end: painted says that a frame was painted after the
+// transition had finished, which is the frame that shows the page at rest.
+class SettleWatch : public QObject {
+public:
+    explicit SettleWatch(const ui::Navigator& navigator) : navigator_(navigator) {
+        qApp->installEventFilter(this);
+    }
+    ~SettleWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || (event->type() == QEvent::Paint && !navigator_.inTransition());
+        return false;
+    }
+
+private:
+    const ui::Navigator& navigator_;
+};
+
+// Runs move and times it from the press to the end of the first frame painted after its page
+// transition finished, in milliseconds; frames gets the frames the window drew on the way.
+double settle(GameHarness& game, RepaintMeter& meter, const std::function<void()>& move,
+              long& frames) {
+    const long framesBefore = meter.totals().frames;
+    QElapsedTimer timer;
+    timer.start();
+    bool started = false;
+    {
+        SettleWatch watch(game.navigator());
+        move();
+        started = game.navigator().inTransition();
+        watch.painted = false;
+        while (!watch.painted && timer.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    frames = meter.totals().frames - framesBefore;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(50);
+    if (!started) {
+        std::fprintf(stderr, "a move ran without a page transition\n");
+        std::exit(1);
+    }
+    return ms;
+}
+
+// The child side: the game with its page transitions and decorations on, as a player sees it,
+// at the scale factor it was started with. Goes from the login screen to the pet screen, then
+// moves count times forward to the task screen and back with the standard back control, and
+// answers "settle <forward ms> <back ms> <frames forward> <frames back>" for each round.
+int serveSettle(char* program, int count) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    GameHarness game;
+    ui::Navigator::setAnimated(true);
+    ui::ShownMotion::setEnabled(true);
+    RepaintMeter meter(&game.window());
+    long frames = 0;
+    QTest::qWait(200);
+    settle(
+        game, meter, [&] { button(game.page(), "Login")->click(); }, frames);
+    QTest::qWait(200);
+    for (int i = 0; i < count; ++i) {
+        long framesForward = 0, framesBack = 0;
+        const double forward = settle(
+            game, meter, [&] { button(game.page(), "Tasks")->click(); }, framesForward);
+        QTest::qWait(100);
+        const double back = settle(
+            game, meter, [&] { game.navigator().back(); }, framesBack);
+        QTest::qWait(100);
+        std::printf("settle %.3f %.3f %ld %ld\n", forward, back, framesForward, framesBack);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// Moves at scale 1 and 3 on platform, each pair of games one at each scale, started in turn.
+void transitions(const std::string& self, const std::string& platform, int pairs,
+                 int movesPerGame) {
+    std::vector<double> ms[2][2], frames[2][2]; // [scale 1, 3][forward, back]
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (pair + k) % 2;
+            const std::string scale = which == 0 ? "1" : "3";
+            Child game(self, {"--serve-settle", std::to_string(movesPerGame)},
+                       {"QT_SCALE_FACTOR=" + scale, "QT_QPA_PLATFORM=" + platform});
+            int rounds = 0;
+            for (std::string line; game.readLine(line);) {
+                if (line.rfind("settle ", 0) != 0)
+                    continue;
+                double f = 0, b = 0, ff = 0, fb = 0;
+                if (std::sscanf(line.c_str(), "settle %lf %lf %lf %lf", &f, &b, &ff, &fb) != 4)
+                    continue;
+                ms[which][0].push_back(f);
+                ms[which][1].push_back(b);
+                frames[which][0].push_back(ff);
+                frames[which][1].push_back(fb);
+                ++rounds;
+            }
+            const ProbeRun run = game.finish();
+            if (!run.ok || rounds != movesPerGame) {
+                fail("a game timing its page transitions at scale " + scale + " on " + platform,
+                     run);
+                return;
+            }
+        }
+    }
+    const char* const direction[2] = {"forward (pet screen to tasks)",
+                                      "back (tasks to the pet screen)"};
+    for (int d = 0; d < 2; ++d) {
+        pairedRow(std::string("Page transition ") + direction[d] +
+                      ": press to the page at rest, scale 3 (" + platform + ")",
+                  ms[1][d], ms[0][d], "(the same at scale 1)", 1, " ms");
+        pairedRow(std::string("Page transition ") + direction[d] + ": frames drawn, scale 3 (" +
+                      platform + ")",
+                  frames[1][d], frames[0][d], "(the same at scale 1)", 0, "");
+    }
+}
+
 // --- timers -----------------------------------------------------------------------------------
 
 struct TimerCost {
@@ -416,43 +555,145 @@ Activity activity(int pid) {
     return total;
 }
 
-// The game on the pet screen and a bare window with text, idle side by side, read at the
-// end of each span.
+// What a probe's window has repainted, from its answer to "report".
+struct Repainted {
+    double paintEvents = 0;
+    double frames = 0;
+    double area = 0;
+    double largestShare = 0;
+    double wholeFrames = 0;
+};
+
+Repainted repainted(Child& child) {
+    child.send("report");
+    for (std::string line; child.readLine(line);) {
+        Repainted r;
+        if (std::sscanf(line.c_str(), "repainted %lf %lf %lf %lf %lf", &r.paintEvents, &r.frames,
+                        &r.area, &r.largestShare, &r.wholeFrames) == 5)
+            return r;
+    }
+    return {};
+}
+
+// One idle game of the run: its probe's arguments, and what it measures each span.
+struct IdleGame {
+    std::vector<std::string> args;
+    bool meters = true; // has a repaint meter (the bare window has none)
+    std::unique_ptr<Child> child;
+    Activity last;
+    Repainted lastPaint;
+    std::vector<double> cpuPercent, wakes, frames, paintEvents, areaPercent, largestPercent;
+    double wholeFrames = 0;
+};
+
+// The idle games side by side, all started together and read at the end of each span: the game
+// on the pet screen and on the login screen, minimised and hidden on the pet screen, each with
+// its decorations and held still, and an idle bare window with text. CPU time and wake-ups are
+// read from /proc without waking them; what they repainted is asked between the readings, so
+// the asking falls outside every span.
 void idle(const std::string& probe, int seconds, int spans) {
     const double span = double(seconds) / spans;
     const std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
-    Child game(probe, {"--idle"}, env);
-    Child bare(probe, {"--bare-text", "--idle"}, env);
-    Child* children[2] = {&game, &bare};
-    for (Child* child : children) {
+    enum {
+        petMoving,
+        petStill,
+        loginMoving,
+        loginStill,
+        minMoving,
+        minStill,
+        hidMoving,
+        hidStill,
+        bare,
+        count
+    };
+    std::vector<IdleGame> games(count);
+    games[petMoving].args = {"--idle"};
+    games[loginMoving].args = {"--idle", "--stay"};
+    games[minMoving].args = {"--idle", "--minimise"};
+    games[hidMoving].args = {"--idle", "--hide"};
+    for (int moving : {petMoving, loginMoving, minMoving, hidMoving}) {
+        games[moving + 1].args = games[moving].args;
+        games[moving + 1].args.push_back("--still");
+    }
+    games[bare].args = {"--bare-text", "--idle"};
+    games[bare].meters = false;
+    for (IdleGame& game : games)
+        game.child = std::make_unique<Child>(probe, game.args, env);
+    for (IdleGame& game : games) {
         std::string line;
-        while (child->readLine(line) && line != "idle") {
+        while (game.child->readLine(line) && line != "idle") {
         }
         if (line != "idle") {
-            fail(child == &game ? "the idle game" : "the idle bare window", child->finish());
+            fail("the idle probe with " + game.args.back(), game.child->finish());
             return;
         }
     }
-    // The first reading once both have gone to sleep after saying so.
+    // The first reading once all have gone to sleep after saying so.
     usleep(500'000);
-    std::vector<double> cpu[2], wakes[2];
-    Activity last[2] = {activity(game.pid()), activity(bare.pid())};
+    const auto readAll = [&games](bool counting, double seconds) {
+        std::vector<Activity> now;
+        for (IdleGame& game : games)
+            now.push_back(activity(game.child->pid()));
+        for (std::size_t k = 0; k < games.size(); ++k) {
+            IdleGame& game = games[k];
+            const Repainted paint = game.meters ? repainted(*game.child) : Repainted{};
+            if (counting) {
+                game.cpuPercent.push_back((now[k].cpuMs - game.last.cpuMs) / 10 / seconds);
+                game.wakes.push_back((now[k].wakeUps - game.last.wakeUps) * 60 / seconds);
+                game.frames.push_back((paint.frames - game.lastPaint.frames) / seconds);
+                game.paintEvents.push_back((paint.paintEvents - game.lastPaint.paintEvents) /
+                                           seconds);
+                game.areaPercent.push_back((paint.area - game.lastPaint.area) * 100 / seconds);
+                game.largestPercent.push_back(paint.largestShare * 100);
+                game.wholeFrames = paint.wholeFrames;
+            }
+            game.lastPaint = paint;
+        }
+        // What answering cost is left out: the next span starts once each has gone back to
+        // sleep after its answer.
+        usleep(100'000);
+        for (IdleGame& game : games)
+            game.last = activity(game.child->pid());
+    };
+    readAll(false, 0);
     for (int s = 0; s < spans; ++s) {
         usleep(useconds_t(span * 1e6));
-        for (int k = 0; k < 2; ++k) {
-            const Activity now = activity(children[k]->pid());
-            cpu[k].push_back((now.cpuMs - last[k].cpuMs) * 60 / span);
-            wakes[k].push_back((now.wakeUps - last[k].wakeUps) * 60 / span);
-            last[k] = now;
-        }
+        readAll(true, span);
     }
-    const std::string floor = "(idle bare Qt window with one line of text)";
     const std::string spanText =
         ", " + std::to_string(spans) + " spans of " + fixed(span, 1) + " s";
-    pairedRow("Idle on the pet screen: CPU time per minute (target 5 ms)" + spanText, cpu[0],
-              cpu[1], floor, 2, " ms");
-    pairedRow("Idle on the pet screen: wake-ups per minute (target 0)" + spanText, wakes[0],
-              wakes[1], floor, 0, "");
+    const std::string still = "(the same game held still)";
+    const auto pair = [&](int moving, const std::string& where, bool allRows) {
+        const IdleGame& m = games[moving];
+        const IdleGame& h = games[moving + 1];
+        const std::string what = "Idle " + where + ": ";
+        pairedRow(what + "CPU, % of a core" + (moving == petMoving ? " (target 1)" : "") + spanText,
+                  m.cpuPercent, h.cpuPercent, still, 3, " %");
+        pairedRow(what + "wake-ups per minute", m.wakes, h.wakes, still, 0, "");
+        pairedRow(what + "frames per second", m.frames, h.frames, still, 1, "");
+        if (!allRows)
+            return;
+        pairedRow(what + "paint events per second", m.paintEvents, h.paintEvents, still, 1, "");
+        pairedRow(what + "repainted area per second, % of the window", m.areaPercent, h.areaPercent,
+                  still, 2, " %");
+        pairedRow(what + "largest frame, % of the window", m.largestPercent, h.largestPercent,
+                  still, 2, " %");
+    };
+    pair(petMoving, "on the pet screen", true);
+    pair(loginMoving, "on the login screen", true);
+    pair(minMoving, "minimised, on the pet screen", false);
+    pair(hidMoving, "hidden, on the pet screen", false);
+    const std::string bareFloor = "(idle bare Qt window with one line of text)";
+    pairedRow("Idle on the pet screen, against a bare window: CPU, % of a core",
+              games[petMoving].cpuPercent, games[bare].cpuPercent, bareFloor, 3, " %");
+    pairedRow("Idle on the pet screen, against a bare window: wake-ups per minute",
+              games[petMoving].wakes, games[bare].wakes, bareFloor, 0, "");
+    for (const IdleGame& game : games)
+        if (game.wholeFrames > 0)
+            checks.push_back("FAILED: the idle game with " + game.args.back() + " repainted the " +
+                             "whole window " + fixed(game.wholeFrames, 0) + " times");
+    if (checks.empty())
+        checks.push_back("No idle game repainted the whole window once it had settled.");
 }
 
 // --- a heavy field ----------------------------------------------------------------------------
@@ -585,11 +826,13 @@ void heavyField(int pairs, double idleSeconds) {
 int main(int argc, char** argv) {
     if (argc > 1 && !std::strcmp(argv[1], "--serve-moves"))
         return serveMoves(argv[0]);
+    if (argc > 2 && !std::strcmp(argv[1], "--serve-settle"))
+        return serveSettle(argv[0], std::max(1, std::atoi(argv[2])));
     int pairs = 11;
     int idleSeconds = 60;
     QString plotFile;
     bool quick = false;
-    bool fieldsOnly = false;
+    std::string only; // one part alone: startup, transitions, moves, timers, idle or fields
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pairs") && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
@@ -600,8 +843,12 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--quick"))
             quick = true;
         else if (!std::strcmp(argv[i], "--fields-only"))
-            fieldsOnly = true;
+            only = "fields";
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
     }
+    const auto wants = [&only](const char* part) { return only.empty() || only == part; };
+    const bool fieldsOnly = only == "fields";
     if (quick) {
         pairs = std::min(pairs, 3);
         idleSeconds = std::min(idleSeconds, 6);
@@ -610,14 +857,20 @@ int main(int argc, char** argv) {
     const std::string selfPath = self.absoluteFilePath().toStdString();
     const std::string probe = QDir(self.absolutePath()).filePath("startup_probe").toStdString();
 
-    std::vector<DepthPoint> points;
-    if (!fieldsOnly) {
-        // Start-up first, before this process has a QApplication of its own.
+    // Start-up first, before this process has a QApplication of its own.
+    if (wants("startup")) {
         startupTimes(probe, "offscreen", 2 * pairs - 1);
         if (std::getenv("DISPLAY"))
             startupTimes(probe, "xcb", 2 * pairs - 1);
         startupInstructions(probe, pairs);
-
+    }
+    if (wants("transitions")) {
+        transitions(selfPath, "offscreen", quick ? 2 : 5, quick ? 3 : 5);
+        if (std::getenv("DISPLAY"))
+            transitions(selfPath, "xcb", quick ? 2 : 5, quick ? 3 : 5);
+    }
+    std::vector<DepthPoint> points;
+    if (wants("moves")) {
         const std::size_t maxDepth = quick ? 2000 : 10000;
         points = moves(selfPath, maxDepth, pairs, quick ? 5 : 11);
         for (const DepthPoint& p : points) {
@@ -635,14 +888,14 @@ int main(int argc, char** argv) {
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!fieldsOnly) {
+    if (wants("timers"))
         for (std::size_t alive : {std::size_t(1000), std::size_t(100000)})
             timerRows(alive, pairs);
-        if (idleSeconds > 0)
-            idle(probe, idleSeconds, std::max(pairs, 10));
-    }
+    if (wants("idle") && idleSeconds > 0)
+        idle(probe, idleSeconds, std::max(pairs, 10));
     const int fieldPairs = quick ? 3 : 7;
-    heavyField(fieldPairs, quick ? 1.0 : 3.0);
+    if (wants("fields"))
+        heavyField(fieldPairs, quick ? 1.0 : 3.0);
 
     std::printf("| Measure | Value | Floor | Ratio |\n|---|---|---|---|\n");
     for (const Row& r : rows)
@@ -656,12 +909,16 @@ int main(int argc, char** argv) {
     else
         std::printf(
             "\nMedian (range) over %d pairs, each value measured back to back with its floor "
-            "(start-up times: %d pairs; idle: %d spans side by side; a move: the median of %d "
-            "moves; fields: %d pairs, a key the median of typing and deleting one character, "
-            "the blinking cursor 3 pairs).\n",
-            pairs, 2 * pairs - 1, std::max(pairs, 10), quick ? 5 : 11, fieldPairs);
+            "(start-up times: %d pairs; page transitions: %d games at each scale, started in "
+            "turn, %d rounds each; idle: %d spans side by side; a move: the median of %d moves; "
+            "fields: %d pairs, a key the median of typing and deleting one character, the "
+            "blinking cursor 3 pairs).\n",
+            pairs, 2 * pairs - 1, quick ? 2 : 5, quick ? 3 : 5, std::max(pairs, 10), quick ? 5 : 11,
+            fieldPairs);
+    for (const std::string& check : checks)
+        std::printf("\n%s\n", check.c_str());
 
-    if (!plotFile.isEmpty()) {
+    if (!plotFile.isEmpty() && !points.empty()) {
         Series deep{"the game at this depth", QColor(0x0288D1), {}, {}, {}, {}};
         const QString floorDepth = QString::number(points.empty() ? 0 : points.front().floorDepth);
         Series floor{"a second game beside it, kept at depth " + floorDepth,

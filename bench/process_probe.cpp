@@ -1,6 +1,7 @@
 #include "bench/process_probe.h"
 
 #include <ctime>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,9 +38,11 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
              const std::vector<std::string>& environment) {
     int toChild[2];
     int fromChild[2];
-    if (pipe(toChild) != 0)
+    // Close-on-exec, so that no later child holds this one's ends open: a child sees the end
+    // of its input when this one closes it, however many others run beside it.
+    if (pipe2(toChild, O_CLOEXEC) != 0)
         return;
-    if (pipe(fromChild) != 0) {
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
         close(toChild[0]);
         close(toChild[1]);
         return;

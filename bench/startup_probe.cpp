@@ -2,14 +2,23 @@
 // one line of text with --bare-text), reports the moment its first frame has been painted
 // and exits. With --idle it instead settles (the game presses "Login" and waits a second on
 // the pet screen), writes "idle" and sits idle until its standard input ends, so that the
-// bench can read its CPU time and wake-ups from outside without waking it.
+// bench can read its CPU time and wake-ups from outside without waking it. With --idle:
+//   --stay      stays on the login screen instead;
+//   --still     holds the game still (ShownMotion::setEnabled(false)), the floor of the game
+//               with its decorations: the same game, without a setting a player could make;
+//   --minimise  minimises the window before it says "idle"; --hide hides it.
+// Each line "report" on its standard input is answered with what the window has repainted
+// since it settled: "repainted <paint events> <frames> <area> <largest share> <whole frames>"
+// (see RepaintMeter).
 //
 // Output: one line, "painted <monotonic ns>" or "idle".
+#include "bench/repaint_meter.h"
 #include "host/app_delegate.h"
 #include "host/framework/application_main.h"
 #include "host/framework/class_registry.h"
 #include "host/main_window.h"
 #include "ui/core/navigator.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/widgets/backdrop.h"
 
 #include <QAbstractButton>
@@ -22,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -39,15 +49,42 @@ void reportPaintedAndExit() {
 }
 
 bool idle = false;
+bool stay = false;
+bool minimise = false;
+bool hideWindow = false;
+RepaintMeter* meter = nullptr;
+
+// Answers each "report" in what standard input gave.
+void answer(const std::string& input) {
+    for (std::size_t at = input.find("report"); at != std::string::npos;
+         at = input.find("report", at + 1)) {
+        RepaintMeter::Totals totals;
+        if (meter)
+            totals = meter->totals();
+        std::printf("repainted %ld %ld %.6f %.6f %ld\n", totals.paintEvents, totals.frames,
+                    totals.area, totals.largestShare, totals.wholeWindowFrames);
+    }
+    std::fflush(stdout);
+}
 
 // Reports that the process is idle from now on, and ends it when its standard input ends
 // (which is no wake-up until then).
 void reportIdle() {
+    if (ui::Navigator* navigator = ui::Navigator::current()) {
+        QWidget* window = navigator->window();
+        if (minimise)
+            window->showMinimized();
+        else if (hideWindow)
+            window->hide();
+        meter = new RepaintMeter(window);
+    }
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     QObject::connect(input, &QSocketNotifier::activated, qApp, [] {
         char buffer[256];
-        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0)
             _exit(0);
+        answer(std::string(buffer, std::size_t(got)));
     });
     std::printf("idle\n");
     std::fflush(stdout);
@@ -76,9 +113,10 @@ public:
 private:
     static void startIdle() {
         ui::Navigator* navigator = ui::Navigator::current();
-        for (QAbstractButton* button : navigator->topPage()->findChildren<QAbstractButton*>())
-            if (button->text() == "Login")
-                button->click();
+        if (!stay)
+            for (QAbstractButton* button : navigator->topPage()->findChildren<QAbstractButton*>())
+                if (button->text() == "Login")
+                    button->click();
         afterFirstFrame();
     }
     bool seen_ = false;
@@ -122,6 +160,14 @@ int main(int argc, char** argv) {
             bare = argv[i];
         else if (std::strcmp(argv[i], "--idle") == 0)
             idle = true;
+        else if (std::strcmp(argv[i], "--stay") == 0)
+            stay = true;
+        else if (std::strcmp(argv[i], "--still") == 0)
+            ui::ShownMotion::setEnabled(false);
+        else if (std::strcmp(argv[i], "--minimise") == 0)
+            minimise = true;
+        else if (std::strcmp(argv[i], "--hide") == 0)
+            hideWindow = true;
     }
     if (bare) {
         int oneArg = 1;

@@ -20,6 +20,7 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
@@ -145,6 +146,28 @@ private slots:
         GameHarness game;
         QCOMPARE(game.follow(presses), QString());
         QCOMPARE(stack(game.navigator()), expected);
+    }
+
+    // With decorations on, after every move of the table above: the covered screens have no
+    // widgets, and no decoration runs outside the top page.
+    void onlyTheTopScreenMoves_data() { moves_data(); }
+
+    void onlyTheTopScreenMoves() {
+        QFETCH(QStringList, presses);
+        GameHarness game;
+        ui::ShownMotion::setEnabled(true);
+        QCOMPARE(game.follow(presses), QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(game.navigator().findChildren<QWidget*>("page", Qt::FindDirectChildrenOnly).size(),
+                 1);
+        for (ui::ShownMotion* motion : game.window().findChildren<ui::ShownMotion*>()) {
+            if (!motion->animation() || motion->animation()->state() != QAbstractAnimation::Running)
+                continue;
+            const auto* owner = qobject_cast<QWidget*>(motion->parent());
+            QVERIFY2(owner && game.page()->isAncestorOf(owner),
+                     "a decoration runs outside the top page");
+        }
+        ui::ShownMotion::setEnabled(false);
     }
 
     void everyPetScreenRunsItsOwnTimer() {

@@ -2,8 +2,8 @@
 // or the xfwm4 window manager, with and without a panel along the top, and a headless Wayland
 // compositor (weston, its pixman renderer, in a runtime folder of its own). Checks where the window
 // opens and how much room the game gets in it, that maximising, going full screen and restoring
-// work the first time, that its ids match the desktop entry, that it always ends when closed, what
-// a missing Wayland plug-in and a display that goes away do.
+// work the first time, that its ids match the desktop entry, that it always ends when closed, that
+// minimised it uses no CPU, what a missing Wayland plug-in and a display that goes away do.
 #include "host/framework/application_main.h"
 
 #include <QCoreApplication>
@@ -407,6 +407,33 @@ public:
                        QStringLiteral("60"), QStringLiteral("1")});
         return xdotool.waitForFinished(kMinute) && xdotool.exitStatus() == QProcess::NormalExit &&
                xdotool.exitCode() == 0;
+    }
+
+    // Asks the window manager to minimise window (ICCCM's WM_CHANGE_STATE to IconicState), as
+    // a task bar and xdotool windowminimize do.
+    void requestMinimise(xcb_window_t window) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_CHANGE_STATE");
+        message.data.data32[0] = 3; // IconicState
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+    // Whether window is minimised: its WM_STATE, which the window manager keeps, says
+    // IconicState.
+    bool minimised(xcb_window_t window) {
+        const xcb_atom_t wmState = atom("WM_STATE");
+        const QByteArray bytes = property(window, wmState, wmState);
+        uint32_t state = 0;
+        if (bytes.size() >= 4) {
+            std::memcpy(&state, bytes.constData(), 4);
+        }
+        return state == 3;
     }
 
     // Asks the window manager to close window, as its close button does.
@@ -852,6 +879,71 @@ TEST(OpenboxCloseTest, ClosingTheWindowAlwaysEndsTheGameWithStatusZero) {
     }
     EXPECT_EQ(tally.hung, 0) << "of " << kCloses;
     EXPECT_EQ(tally.failed, 0) << "of " << kCloses;
+}
+
+// The CPU time process pid has used so far, in clock ticks (user and system, all threads).
+long cpuTicks(pid_t pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // "pid (name) state ppid ...": utime and stime are the 12th and 13th fields after the name.
+    const QList<QByteArray> fields = file.readAll().split(')').value(1).simplified().split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+// How many times the threads of process pid have gone to sleep and been woken so far
+// (voluntary context switches): a timer that fires, however little it does, is one each time.
+long wakeUps(pid_t pid) {
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                total += line.mid(24).trimmed().toLong();
+            }
+        }
+    }
+    return total;
+}
+
+// Minimised by the window manager, the game draws nothing and runs no animation: over a few
+// seconds it uses no more than a tick or two of CPU time (what the kernel counts to it for the
+// odd event it is sent) and wakes a handful of times at most (an animation timer alone would
+// wake it 60 times a second), whatever decorations its screen has.
+TEST(OpenboxIdleTest, AMinimisedGameUsesNoCpu) {
+    XSession session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_NO_FATAL_FAILURE(session.startWindowManager());
+    std::unique_ptr<Child> game = startGame(onX(session));
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(eventually([&] {
+        return (window = session.managedWindow("fernquill")).has_value();
+    })) << game->errors().toStdString();
+    // Its first screen drawn and its pictures decoded.
+    QThread::sleep(2);
+    session.requestMinimise(*window);
+    ASSERT_TRUE(eventually([&] { return session.minimised(*window); }))
+        << "the window manager never minimised the game";
+    // Qt hears of it and the game pauses what moves.
+    QThread::sleep(1);
+    const long before = cpuTicks(game->pid());
+    const long wokenBefore = wakeUps(game->pid());
+    QThread::sleep(4);
+    const long after = cpuTicks(game->pid());
+    const long woken = wakeUps(game->pid()) - wokenBefore;
+    ASSERT_GT(before, 0) << "no CPU time read for the game, which has drawn its first screen";
+    EXPECT_LE(after - before, 2) << "clock ticks used in 4 s while minimised";
+    EXPECT_LE(woken, 8) << "wake-ups in 4 s while minimised";
+    EXPECT_TRUE(game->running()) << game->errors().toStdString();
+
+    session.requestClose(*window);
+    EXPECT_TRUE(game->endsWithin(kHangBound));
+    EXPECT_EQ(game->process().exitCode(), 0) << game->errors().toStdString();
 }
 
 // -------------------------------------------------------------------------------- Wayland --

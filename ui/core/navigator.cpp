@@ -4,6 +4,7 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/screen_reader_notices.h"
 #include "ui/core/engine.h"
+#include "ui/core/page_fade.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/page_surface.h"
@@ -11,10 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -160,31 +159,29 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
         return;
     }
     // Forward: the new page fades in and settles on top of the old one. Back: the old page
-    // fades out and sinks, uncovering the new one. Input goes to the new page at once.
-    leaving_ = old;
-    QWidget* moving = forward ? page_.data() : old;
-    if (!forward)
-        old->raise();
-    auto* effect = new QGraphicsOpacityEffect(moving);
-    moving->setGraphicsEffect(effect);
-    // The fade and the lift run together: seen fully at rest, lifted when transparent.
-    const QPoint rest(0, 0);
-    const QPoint lifted(0, transitionLift);
-    auto* animation = new QParallelAnimationGroup(this);
-    auto* fade = new QPropertyAnimation(effect, "opacity", animation);
-    auto* lift = new QPropertyAnimation(moving, "pos", animation);
-    fade->setStartValue(forward ? 0.0 : 1.0);
-    fade->setEndValue(forward ? 1.0 : 0.0);
-    lift->setStartValue(forward ? lifted : rest);
-    lift->setEndValue(forward ? rest : lifted);
-    for (QPropertyAnimation* part : {fade, lift}) {
-        part->setDuration(transitionMs);
-        part->setEasingCurve(QEasingCurve::OutCubic);
-        animation->addAnimation(part);
-    }
+    // fades out and sinks, uncovering the new one. Both run on pictures of the two pages, taken
+    // once; the old page leaves at once, as without a transition, and the new one has the focus
+    // and the input from the start, under the pictures.
+    const QPixmap oldPicture = old->grab();
+    const QPixmap newPicture = page_->grab();
+    old->hide();
+    old->deleteLater();
+    leavingScreen_.reset();
+    auto* fade = forward ? new PageFade(oldPicture, newPicture, transitionLift, this)
+                         : new PageFade(newPicture, oldPicture, transitionLift, this);
+    fade->setGeometry(rect());
+    fade->setPresence(forward ? 0.0 : 1.0);
+    fade->show();
+    fade->raise();
+    fade_ = fade;
+    auto* animation = new QPropertyAnimation(fade, "presence", fade);
+    animation->setStartValue(forward ? 0.0 : 1.0);
+    animation->setEndValue(forward ? 1.0 : 0.0);
+    animation->setDuration(transitionMs);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(animation, &QAbstractAnimation::finished, this, &Navigator::finishTransition);
     transition_ = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    animation->start();
 }
 
 void Navigator::focusFirst(const QString& focusName) {
@@ -235,14 +232,12 @@ void Navigator::finishTransition() {
         animation->disconnect(this);
         animation->stop();
     }
-    if (page_) {
-        page_->setGraphicsEffect(nullptr);
-        page_->move(0, 0);
-    }
-    if (leaving_) {
-        leaving_->hide();
-        leaving_->deleteLater();
-        leaving_ = nullptr;
+    // Hidden at once, so the live page beneath is what the next frame shows; deleted later, as
+    // this may run inside its animation's finished().
+    if (fade_) {
+        fade_->hide();
+        fade_->deleteLater();
+        fade_ = nullptr;
     }
     leavingScreen_.reset();
 }
@@ -263,9 +258,10 @@ void Navigator::nameWindow() {
 
 void Navigator::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (QWidget* page : {page_.data(), leaving_.data()})
-        if (page)
-            page->resize(size());
+    // The pictures of a transition show the pages at the size before.
+    finishTransition();
+    if (page_)
+        page_->resize(size());
 }
 
 } // namespace ui

@@ -14,6 +14,7 @@ class QAbstractAnimation;
 namespace ui {
 
 class Announcer;
+class PageFade;
 
 // The navigation stack of full-window pages. Only the top page has widgets; a covered
 // screen keeps its state and last-build values and leaves the widget tree, so a move costs
@@ -44,7 +45,8 @@ public:
     static Navigator* current();
 
     // Opens screen on top: initState, build, then its page is shown with a short
-    // transition while the page beneath leaves the widget tree.
+    // transition (pictures of the two pages, see PageFade) while the page beneath leaves the
+    // widget tree at once.
     void push(std::unique_ptr<Screen> screen);
 
     // The standard back move: closes and disposes the top screen and uncovers the one
@@ -64,6 +66,9 @@ public:
 
     // Page transitions on or off (tests and benchmarks turn them off). On by default.
     static void setAnimated(bool animated);
+
+    // Whether a page transition is under way (the benchmarks time them to their end).
+    bool inTransition() const { return !transition_.isNull(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -96,10 +101,10 @@ private:
     std::deque<QPointer<QWidget>> kept_;
     std::vector<std::unique_ptr<Screen>> entries_;
     QPointer<QWidget> page_;
-    QPointer<QWidget> leaving_;
+    QPointer<PageFade> fade_; // the pictures of the transition under way
     QPointer<QAbstractAnimation> transition_;
-    // A screen closed by back() lives on until its page has left, so no handler of a page
-    // still on screen points at a destroyed screen.
+    // A screen closed by back() lives on until its page has left the widget tree, so no
+    // handler of a page still on screen points at a destroyed screen.
     std::unique_ptr<Screen> leavingScreen_;
 };
 

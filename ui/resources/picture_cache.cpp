@@ -17,9 +17,15 @@ namespace ui {
 
 namespace {
 
-// Bounded (in KiB), because a backdrop makes a new size at every window size.
-QCache<QString, QPixmap>& scaled() {
+// Bounded (in KiB), because a backdrop makes a new size at every window size. 48 MiB holds the
+// pictures of the screens of a move (the one left and the one opened) up to ratio 2; above it
+// they grow with the square of the ratio, and so does the bound, or every move at 3x would
+// decode and scale its pictures again.
+QCache<QString, QPixmap>& scaled(qreal pixelRatio = 1) {
     static QCache<QString, QPixmap> pixmaps(48 * 1024);
+    const auto wanted = qsizetype(48 * 1024 * std::max(1.0, pixelRatio * pixelRatio / 4));
+    if (pixmaps.maxCost() < wanted)
+        pixmaps.setMaxCost(wanted);
     return pixmaps;
 }
 
@@ -196,7 +202,7 @@ QPixmap PictureCache::get(const QString& path, QSize box, Fit fit, qreal pixelRa
     }
     const qsizetype kib =
         std::max<qsizetype>(1, qsizetype(result.width()) * result.height() * 4 / 1024);
-    scaled().insert(key, new QPixmap(result), kib);
+    scaled(pixelRatio).insert(key, new QPixmap(result), kib);
     return result;
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 
 // The one soft shadow of the toolkit, painted by hand under a rounded rectangle (a circle is
 // one whose corner radius is half its side): a widget holds a single QGraphicsEffect, and the
-// tint and the page transition use it. The shadow is a stack of layers, outermost first, each
+// tint uses it. The shadow is a stack of layers, outermost first, each
 // a copy of the shape moved down and grown; layer k of n (1 the nearest) sits drop + k - 1
 // pixels below the shape, grows by k times spread on each side (its corners round by as much
 // more) and has (n + 1 - k) / n of the colour's alpha, so the shadow fades outwards.
