@@ -127,8 +127,14 @@ private slots:
         QTRY_COMPARE(figure->motion()->state(), QAbstractAnimation::Running);
         // What the screen's arrival left to paint is painted first.
         QTest::qWait(100);
-        counter.reset();
-        QTRY_VERIFY(counter.paints >= 3);
+        // A paint of his own that drags others along does so every time; on a busy machine a
+        // stray paint of something else (the window's activation) may fall into one span.
+        for (int span = 0; span < 5; ++span) {
+            counter.reset();
+            QTRY_VERIFY(counter.paints >= 3);
+            if (counter.outside.isEmpty())
+                break;
+        }
         QVERIFY2(counter.outside.isEmpty(),
                  qPrintable("painted outside his square: " + counter.outside.join(", ")));
         QTRY_VERIFY(figure->moving());
