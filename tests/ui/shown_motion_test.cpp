@@ -18,6 +18,16 @@ QVariantAnimation* looping() {
     return animation;
 }
 
+// An owner that notes whether its handler ran after its own destructor.
+bool ownerGone = false;
+bool heardWhenGone = false;
+
+class Owner : public QWidget {
+public:
+    ~Owner() override { ownerGone = true; }
+    void heard() { heardWhenGone = heardWhenGone || ownerGone; }
+};
+
 } // namespace
 
 class ShownMotionTest : public QObject {
@@ -81,6 +91,20 @@ private slots:
         QCOMPARE(motion->animation()->state(), QAbstractAnimation::Paused);
         ShownMotion::setEnabled(true);
         QCOMPARE(motion->animation()->state(), QAbstractAnimation::Running);
+    }
+
+    void anOwnerTakenDownMidMotionHearsNothing() {
+        auto* owner = new Owner;
+        auto* motion = new ShownMotion(looping(), owner);
+        auto* animation = qobject_cast<QVariantAnimation*>(motion->animation());
+        QObject::connect(animation, &QAbstractAnimation::stateChanged, owner, &Owner::heard);
+        QObject::connect(animation, &QVariantAnimation::valueChanged, owner, &Owner::heard);
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        QTRY_COMPARE(animation->state(), QAbstractAnimation::Running);
+        delete owner;
+        QVERIFY(ownerGone);
+        QVERIFY(!heardWhenGone);
     }
 
     void aFinishedOneShotIsNotRunAgain() {

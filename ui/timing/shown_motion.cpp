@@ -2,9 +2,11 @@
 
 #include <QAbstractAnimation>
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -28,6 +30,18 @@ ShownMotion::ShownMotion(QAbstractAnimation* animation, QWidget* owner)
     std::erase_if(motions, [](const QPointer<ShownMotion>& m) { return m.isNull(); });
     motions.emplace_back(this);
     follow();
+}
+
+ShownMotion::~ShownMotion() {
+    // The motion goes as its owner is taken down, after the owner's own destructor: an
+    // animation still running would say so as it is destroyed, into handlers of an owner that
+    // is no longer what they were connected to. Nothing hears it go.
+    if (animation_) {
+        for (QAbstractAnimation* part : animation_->findChildren<QAbstractAnimation*>())
+            part->disconnect();
+        animation_->disconnect();
+        delete animation_.data();
+    }
 }
 
 void ShownMotion::setEnabled(bool enabled) {
@@ -87,8 +101,18 @@ void ShownMotion::refresh() {
     if (!animation_)
         return;
     if (!seen_) {
-        if (animation_->state() == QAbstractAnimation::Running)
-            animation_->pause();
+        if (animation_->state() != QAbstractAnimation::Running)
+            return;
+        // Held still, the owner hears of the pause and draws its rest. Unseen, it needs no
+        // word, and one being taken down (hidden by its widget destructor, after its own)
+        // must not get one.
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        if (motionOn) {
+            quiet.push_back(std::make_unique<QSignalBlocker>(animation_.data()));
+            for (QAbstractAnimation* part : animation_->findChildren<QAbstractAnimation*>())
+                quiet.push_back(std::make_unique<QSignalBlocker>(part));
+        }
+        animation_->pause();
         return;
     }
     if (!started_) {

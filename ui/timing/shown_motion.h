@@ -22,6 +22,8 @@ class ShownMotion : public QObject {
 
 public:
     ShownMotion(QAbstractAnimation* animation, QWidget* owner);
+    // Takes the animation down with it without a word to anyone connected to it.
+    ~ShownMotion() override;
 
     // Decorations on or off for the whole process (tests and benchmarks hold the game still).
     // Off, nothing starts and running motions pause; on by default.
