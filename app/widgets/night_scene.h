@@ -16,7 +16,7 @@ class QVariantAnimation;
 // Decoration only: it is drawn under the content, which stays still, and adds nothing for
 // screen readers. It moves only while seen (ui::ShownMotion); held still, or before it is
 // first seen, it is exactly the plain picture, and it eases in over its first seconds. Only a
-// light's own box is repainted, at most about 15 times a second, and only when its drawn
+// light's own box is repainted, at most about 6 times a second, and only when its drawn
 // frame changes.
 class NightScene : public ui::Backdrop {
     Q_OBJECT

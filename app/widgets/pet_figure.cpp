@@ -131,17 +131,6 @@ PetFigure::PetFigure(const QString& path, QSize size, const QString& altText,
     motion_ = new ui::ShownMotion(life, this);
 }
 
-PetFigure::~PetFigure() {
-    // Animations that have not stopped say so as they are destroyed: they go first, without
-    // calling back into a figure already half taken down.
-    if (QAbstractAnimation* life = motion()) {
-        life->disconnect(this);
-        for (QAbstractAnimation* part : life->findChildren<QAbstractAnimation*>())
-            part->disconnect(this);
-    }
-    delete motion_;
-}
-
 QString PetFigure::overlayOf(const QString& path) {
     return ui::PictureCache::variant(path, QStringLiteral("-blink"));
 }

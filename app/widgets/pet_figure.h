@@ -35,7 +35,6 @@ public:
     // mood: the greeting's; none (a happiness above 100) greets as neutral.
     PetFigure(const QString& path, QSize size, const QString& altText, std::optional<Mood> mood,
               QWidget* parent = nullptr);
-    ~PetFigure() override;
 
     // The closed-eye overlay's asset path for the pet picture at path; empty when the assets
     // hold none.

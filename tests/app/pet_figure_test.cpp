@@ -80,12 +80,6 @@ PetFigure* petScreen(GameHarness& game, std::int64_t happiness) {
     return game.page()->findChild<PetFigure*>();
 }
 
-// Holds the game still again however a test ends.
-struct MotionOn {
-    MotionOn() { ui::ShownMotion::setEnabled(true); }
-    ~MotionOn() { ui::ShownMotion::setEnabled(false); }
-};
-
 // The frames drawn over the first span of his life, taken by moving his motion through it in
 // steps of 10 ms.
 QList<PetFigure::Frame> framesOver(PetFigure* figure, int fromMs, int toMs) {

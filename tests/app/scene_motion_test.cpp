@@ -22,12 +22,6 @@
 
 namespace {
 
-// Motion on for one test, held still again after it.
-struct MotionOn {
-    MotionOn() { ui::ShownMotion::setEnabled(true); }
-    ~MotionOn() { ui::ShownMotion::setEnabled(false); }
-};
-
 // Where the window's pixels differ between two grabs of it.
 QRegion changed(const QImage& before, const QImage& after) {
     QRegion region;

@@ -28,6 +28,14 @@ constexpr std::pair<const char*, const char*> screenKinds[] = {
 
 extern "C" int fernquill_entry();
 
+MotionOn::MotionOn() {
+    ui::ShownMotion::setEnabled(true);
+}
+
+MotionOn::~MotionOn() {
+    ui::ShownMotion::setEnabled(false);
+}
+
 GameHarness::GameHarness(QSize size) {
     // A picture that cannot be drawn fails the test that shows it.
     QTest::failOnWarning(QRegularExpression("^Cannot load picture "));

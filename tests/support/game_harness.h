@@ -8,6 +8,14 @@
 
 #include <memory>
 
+// Decorations on for as long as it lives, held still again after it however a test ends.
+struct MotionOn {
+    MotionOn();
+    ~MotionOn();
+    MotionOn(const MotionOn&) = delete;
+    MotionOn& operator=(const MotionOn&) = delete;
+};
+
 // The game running in a window of its own, as the host would run it, with the state of the
 // model back at its launch values. Made inside a test function: a picture that cannot be
 // loaded while the test runs fails it.

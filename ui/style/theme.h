@@ -67,9 +67,8 @@ struct ThemeColours {
     // a pale fill, so the meter's length shows at any value.
     QColor slotEdge = QColor(0x8A8A8A);
     QColor slotFill = QColor(0xF3F3F3);
-    // The note on the title bar: a deep green for good news, and its shadow.
+    // The note on the title bar: a deep green for good news.
     QColor noteFill = QColor(0x1F6B3A);
-    QColor noteShadow = QColor(0, 0, 0, 40);
 
     // The soft shadows (SoftShadow's colour: the nearest layer's, its alpha the strength).
     // Warm like the page, under cards; under a picture band, and deeper under the pointer.
