@@ -1,6 +1,7 @@
 #include "app/model/data.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 Data::ItemFlags Data::flagsOf(ShopItem item) {
     switch (item) {
@@ -9,9 +10,9 @@ Data::ItemFlags Data::flagsOf(ShopItem item) {
     case ShopItem::shoes:
         return {shoesPurchased, shoesEquipped};
     case ShopItem::birthdayHat:
-        break;
+        return {birthdayHatPurchased, birthdayHatEquipped};
     }
-    return {birthdayHatPurchased, birthdayHatEquipped};
+    std::abort(); // not one of the named items
 }
 
 void Data::setHappiness(std::int64_t value) {

@@ -25,7 +25,7 @@ public:
     static inline bool birthdayHatPurchased = false;
 
     // An item's two flags, for reading and writing. Every row of the costume table has its
-    // own pair.
+    // own pair; a value that names no item aborts.
     struct ItemFlags {
         bool& purchased;
         bool& equipped;

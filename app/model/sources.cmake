@@ -10,3 +10,6 @@ set(fernquill_model_sources
     TaskManager.cpp
 )
 list(TRANSFORM fernquill_model_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+# The model switches only over its own enums, and names every case of one: a default would
+# let a new value through unhandled.
+set(fernquill_model_warnings -Wswitch-enum)
