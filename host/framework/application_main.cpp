@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unistd.h>
 
@@ -115,11 +116,18 @@ QByteArray programName;
 bool openingDisplay = false;
 QtMessageHandler qtHandler = nullptr;
 
+// Says reason and ends the process; the first thread to call it does, and any other that calls
+// it too (Qt's Wayland event thread and the main thread both see a broken connection) waits in
+// call_once for the end, saying nothing.
 [[noreturn]] void exitAtOnce(const char* reason, int status) {
-    std::fprintf(stderr, "%s: %s\n", programName.constData(), reason);
-    std::fflush(stderr);
-    // Qt is half made or half broken: nothing may run on the way out.
-    std::_Exit(status);
+    static std::once_flag exiting;
+    std::call_once(exiting, [&] {
+        std::fprintf(stderr, "%s: %s\n", programName.constData(), reason);
+        std::fflush(stderr);
+        // Qt is half made or half broken: nothing may run on the way out.
+        std::_Exit(status);
+    });
+    std::abort(); // never reached: the call above never returns
 }
 
 // Qt ends the process with an abort when the display it was given cannot be opened (DISPLAY

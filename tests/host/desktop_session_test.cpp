@@ -1339,6 +1339,35 @@ TEST(DisplayLostTest, WhenTheWaylandCompositorGoesAwayTheGameSaysSoAndEnds) {
         << game->errors().right(400).toStdString();
 }
 
+// Qt's Wayland event thread and the main thread can both see the connection break, at nearly the
+// same moment: the game says so once all the same. Runs kGames games on one compositor, which then
+// goes away, kRounds times.
+TEST(DisplayLostTest, WhenTheWaylandCompositorGoesAwayEveryGameSaysSoOnce) {
+    constexpr int kRounds = 2;
+    constexpr int kGames = 10;
+    const QByteArray line = "fernquill: lost the display: the connection to the X server or the "
+                            "Wayland compositor broke\n";
+    for (int round = 0; round < kRounds; ++round) {
+        WaylandSession session;
+        ASSERT_TRUE(session.ready());
+        std::list<Child> games;
+        for (int i = 0; i < kGames; ++i) {
+            games.emplace_back(builtFile(QStringLiteral("fernquill")), QStringList{},
+                               loggingWayland(session));
+        }
+        for (Child& game : games) {
+            ASSERT_TRUE(eventually([&] { return windowShown(game); }));
+            ASSERT_TRUE(game.running()) << game.errors().toStdString();
+        }
+        session.compositor().process().kill();
+        for (Child& game : games) {
+            ASSERT_TRUE(game.endsWithin(kHangBound));
+            EXPECT_EQ(game.process().exitCode(), framework::kExitDisplayLost);
+            EXPECT_EQ(game.errors().count(line), 1) << game.errors().right(400).toStdString();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
