@@ -22,12 +22,13 @@ inline constexpr int kExitDisplayLost = 6;
 //
 // It never returns. The process ends at once, with its window still up, when the last window is
 // asked to close (if the delegate wants the application to end then) or a SIGTERM, SIGINT or
-// SIGHUP arrives, with status 0, and when the loop ends (the terminate action), with the loop's
-// status (0 unless something called exit() with another). Nothing is kept between launches, and
-// nothing is torn down: on some platforms tearing a window or the application down races or
-// blocks (Qt 6.4's Wayland client can destroy a surface twice while its event thread runs, or
-// wait for that thread for good). Output streams are flushed first; atexit handlers and static
-// destructors do not run. A leak-checking build checks for leaks at that point.
+// SIGHUP (unless ignored from the start, as under nohup) arrives, with status 0, and when the loop
+// ends (the terminate action), with the loop's status (0 unless something called exit() with
+// another). Nothing is kept between launches, and nothing is torn down: on some platforms tearing a
+// window or the application down races or blocks (Qt 6.4's Wayland client can destroy a surface
+// twice while its event thread runs, or wait for that thread for good). Output streams are flushed
+// first; atexit handlers and static destructors do not run. A leak-checking build checks for leaks
+// at that point.
 //
 // A launch that fails ends the process too; the reason goes to stderr as one line,
 // "<program>: <reason>", and the status is:

@@ -176,4 +176,29 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
                              return info.param.name;
                          });
 
+// Started under nohup, SIGHUP ignored from the start: a terminal going away leaves the game
+// running; SIGTERM still ends it.
+TEST(RunEnvironmentTest, UnderNohupSighupLeavesTheGameRunning) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
+    ASSERT_TRUE(mapsOnceMapped(game, gameLibrary()).contains(gameLibrary().toLocal8Bit()))
+        << game.readAllStandardError().toStdString();
+
+    const auto pid = static_cast<pid_t>(game.processId());
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    // A SIGHUP the game heard would end it within a turn of its event loop.
+    EXPECT_FALSE(game.waitForFinished(3000))
+        << "the game ended on SIGHUP, status " << game.exitCode();
+    if (game.state() == QProcess::Running) {
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        EXPECT_TRUE(game.waitForFinished(60000));
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+    }
+}
+
 } // namespace
