@@ -14,6 +14,7 @@ inline constexpr int kExitBadInterface = 3;
 inline constexpr int kExitNoDisplay = 4;
 inline constexpr int kExitNoWaylandPlugin = 5;
 inline constexpr int kExitDisplayLost = 6;
+inline constexpr int kExitUnknownPlatform = 7;
 
 // Runs the application: creates the QApplication from argc and argv, loads the interface file
 // through InterfaceLoader and ClassRegistry::shared() (whose classes must be registered
@@ -35,8 +36,11 @@ inline constexpr int kExitDisplayLost = 6;
 //   kExitNoDisplay        DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset or empty
 //                         and no -platform argument is given (checked before Qt is started,
 //                         which would abort), or the display they name cannot be opened
-//   kExitNoWaylandPlugin  the display cannot be opened, WAYLAND_DISPLAY is set, and Qt has no
-//                         Wayland platform plug-in; the line names the package that holds it
+//   kExitNoWaylandPlugin  the display cannot be opened, WAYLAND_DISPLAY is set or the platform
+//                         named is wayland, and Qt has no Wayland platform plug-in; the line names
+//                         the package that holds it
+//   kExitUnknownPlatform  Qt has none of the platform plug-ins that QT_QPA_PLATFORM or -platform
+//                         names; the line lists those it has
 //   kExitBadInterface     the interface file cannot be read, is invalid or names an unknown
 //                         class
 //   kExitContentFailed    the main window's content view controller reports a loadError()

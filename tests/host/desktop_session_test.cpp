@@ -1305,6 +1305,41 @@ TEST(WaylandTest, WithoutTheWaylandPluginTheGameSaysWhatToInstall) {
         << game.errors().toStdString();
 }
 
+struct PlatformWithoutPlugin {
+    const char* name; // QT_QPA_PLATFORM, with neither DISPLAY nor WAYLAND_DISPLAY set
+    int status;
+    const char* said;
+};
+
+void PrintTo(const PlatformWithoutPlugin& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlatformWithoutPluginTest : public testing::TestWithParam<PlatformWithoutPlugin> {};
+
+TEST_P(PlatformWithoutPluginTest, TheGameSaysThePluginIsMissing) {
+    GameWithoutPlugins copy;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(GetParam().name));
+    Child game(copy.program(), {}, environment);
+    ASSERT_TRUE(game.endsWithin(kMinute));
+    EXPECT_EQ(game.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.process().exitCode(), GetParam().status);
+    EXPECT_TRUE(game.errors().endsWith(QByteArray("fernquill: ") + GetParam().said + '\n'))
+        << game.errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, PlatformWithoutPluginTest,
+    testing::Values(
+        PlatformWithoutPlugin{"wayland", framework::kExitNoWaylandPlugin,
+                              "cannot use the Wayland display: Qt's Wayland platform plug-in is "
+                              "not installed; install the qt6-wayland package"},
+        PlatformWithoutPlugin{"xcb", framework::kExitUnknownPlatform,
+                              "unknown platform plug-in \"xcb\" in QT_QPA_PLATFORM; Qt has no "
+                              "platform plug-ins installed"}),
+    [](const testing::TestParamInfo<PlatformWithoutPlugin>& info) { return info.param.name; });
+
 // ---------------------------------------------------------------------- losing the display --
 
 TEST(DisplayLostTest, WhenTheXServerGoesAwayTheGameSaysSoAndEnds) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -89,6 +90,24 @@ TEST(RunEnvironmentTest, WithADisplayThatDoesNotAnswerTheGameSaysSoAndExits) {
                               "WAYLAND_DISPLAY names; run from a desktop session\n"))
         << said.toStdString();
     EXPECT_EQ(game.readAllStandardOutput(), "");
+}
+
+TEST(RunEnvironmentTest, WithAnUnknownPlatformTheGameNamesItAndTheAvailableOnes) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
+    game.setProcessEnvironment(environment);
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
+
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), framework::kExitUnknownPlatform);
+    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+    // These tests run on the offscreen one.
+    static const QRegularExpression line(
+        QStringLiteral("fernquill: unknown platform plug-in \"bogus\" in QT_QPA_PLATFORM; the "
+                       "available ones are [a-z, -]*\\boffscreen\\b[a-z, -]*\n$"));
+    EXPECT_TRUE(line.match(said).hasMatch()) << said.toStdString();
 }
 
 // What /proc says process maps, once it has mapped file or ended or a minute has passed.
