@@ -9,17 +9,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unistd.h>
 
@@ -92,34 +94,61 @@ bool displayConfigured(int argc, char** argv) {
     return false;
 }
 
-// Whether Qt can find a Wayland platform plug-in in any folder it loads platform plug-ins from.
-bool waylandPluginInstalled() {
-    QStringList folders;
-    for (const QString& path : QCoreApplication::libraryPaths()) {
-        folders << path + QStringLiteral("/platforms");
-    }
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")) {
-        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-    }
-    for (const QString& folder : folders) {
-        if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty()) {
-            return true;
+// The platform plug-ins the player named: -platform's argument, else QT_QPA_PLATFORM, each name
+// of its ';'-separated list without its ':'-options; and where they were named. Read before Qt
+// starts, which takes -platform out of argv.
+struct NamedPlatforms {
+    QStringList names;
+    QByteArray where;
+};
+
+NamedPlatforms namedPlatforms(int argc, char** argv) {
+    NamedPlatforms named;
+    QString value = qEnvironmentVariable("QT_QPA_PLATFORM");
+    named.where = "QT_QPA_PLATFORM";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            value = QString::fromLocal8Bit(argv[i + 1]);
+            named.where = "the -platform argument";
         }
     }
-    return false;
+    for (const QString& entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        named.names << entry.section(QLatin1Char(':'), 0, 0);
+    }
+    return named;
+}
+
+// The platform plug-ins Qt says it has when it could start none ("Available platform plugins
+// are: a, b."), sorted; empty when it lists none, having none.
+QStringList availablePlatforms(const QString& fatalMessage) {
+    static const QRegularExpression list(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    QStringList names =
+        list.match(fatalMessage).captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
 }
 
 // The program's name for our own lines while Qt runs: set once the application object exists.
 QByteArray programName;
 // Set while the application object is being created: the one moment Qt opens the display.
 bool openingDisplay = false;
+// What the player named, read before the application object is made.
+NamedPlatforms named;
 QtMessageHandler qtHandler = nullptr;
 
+// Says reason and ends the process; the first thread to call it does, and any other that calls
+// it too (Qt's Wayland event thread and the main thread both see a broken connection) waits in
+// call_once for the end, saying nothing.
 [[noreturn]] void exitAtOnce(const char* reason, int status) {
-    std::fprintf(stderr, "%s: %s\n", programName.constData(), reason);
-    std::fflush(stderr);
-    // Qt is half made or half broken: nothing may run on the way out.
-    std::_Exit(status);
+    static std::once_flag exiting;
+    std::call_once(exiting, [&] {
+        std::fprintf(stderr, "%s: %s\n", programName.constData(), reason);
+        std::fflush(stderr);
+        // Qt is half made or half broken: nothing may run on the way out.
+        std::_Exit(status);
+    });
+    std::abort(); // never reached: the call above never returns
 }
 
 // Qt ends the process with an abort when the display it was given cannot be opened (DISPLAY
@@ -129,10 +158,27 @@ QtMessageHandler qtHandler = nullptr;
 void displayFailureHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg && openingDisplay) {
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !waylandPluginInstalled()) {
+        const QStringList available = availablePlatforms(message);
+        const bool waylandWanted = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                                   named.names.contains(QLatin1String("wayland"));
+        if (waylandWanted && available.filter(QStringLiteral("wayland")).isEmpty()) {
             exitAtOnce("cannot use the Wayland display: Qt's Wayland platform plug-in is not "
                        "installed; install the qt6-wayland package",
                        kExitNoWaylandPlugin);
+        }
+        if (!named.names.isEmpty() &&
+            std::none_of(named.names.begin(), named.names.end(),
+                         [&](const QString& name) { return available.contains(name); })) {
+            const QString has = available.isEmpty()
+                                    ? QStringLiteral("Qt has no platform plug-ins installed")
+                                    : QStringLiteral("the available ones are ") +
+                                          available.join(QStringLiteral(", "));
+            exitAtOnce(
+                QStringLiteral("unknown platform plug-in \"%1\" in %2; %3")
+                    .arg(named.names.join(QLatin1Char(';')), QString::fromLatin1(named.where), has)
+                    .toLocal8Bit()
+                    .constData(),
+                kExitUnknownPlatform);
         }
         exitAtOnce("no display: cannot open the display that DISPLAY or WAYLAND_DISPLAY names; "
                    "run from a desktop session",
@@ -254,6 +300,7 @@ void applicationMain(int argc, char** argv, const QString& interfaceFile) {
                                                           "session")});
     }
     programName = program;
+    named = namedPlatforms(argc, argv);
     openingDisplay = true;
     qtHandler = qInstallMessageHandler(displayFailureHandler);
     // Left to the process's end; see endProcess().

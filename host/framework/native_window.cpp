@@ -67,6 +67,9 @@ void NativeWindow::setFrame(const QRect& frame, bool display) {
 
 bool NativeWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Resize) {
+        keepMinimumAcrossScales();
+    }
     // The window manager tells a window its decorations only once it is on screen; the frame set
     // before then stays the frame, once. Re-applying it on every later change of the decorations
     // would undo a maximise: maximising drops or thins the borders, which then restored the frame
@@ -83,6 +86,23 @@ bool NativeWindow::event(QEvent* event) {
         setFrame(requestedFrame_, false);
     }
     return handled;
+}
+
+void NativeWindow::keepMinimumAcrossScales() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == shownRatio_) {
+        return;
+    }
+    const bool scaleChanged = shownRatio_ != 0;
+    shownRatio_ = ratio;
+    // The window system keeps a window's size in device pixels as it moves to a screen of another
+    // scale: at a higher one that can leave it below its minimum, which Qt enforces only on the
+    // sizes the window itself asks for.
+    const QSize least = size().expandedTo(minimumSize());
+    if (scaleChanged && least != size() &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) == 0) {
+        resize(least);
+    }
 }
 
 QMargins NativeWindow::decorationMargins() const {

@@ -21,6 +21,8 @@ namespace framework {
 // set. It never does so again: later changes of the decorations (a window manager drops the
 // borders of a maximised or full-screen window, say) and the window manager's own moves and
 // resizes stand. A window first shown maximised, full screen or minimised skips that fix-up.
+// Moved to a screen of another scale, a window in its normal state that the window system leaves
+// below its minimum size (in device-independent pixels) grows to it.
 class NativeWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -73,12 +75,15 @@ protected:
 
 private:
     void applySize(const QSize& size);
+    void keepMinimumAcrossScales();
     QMargins decorationMargins() const;
 
     QRect requestedFrame_;
     QMargins appliedMargins_;
     // Set once the frame was fixed up for the decorations, or can no longer be.
     bool decorationsSettled_ = false;
+    // The device pixel ratio at the last resize; 0 before the first.
+    qreal shownRatio_ = 0;
     QPointer<ViewController> contentViewController_;
     StyleMask styleMask_ =
         StyleMask(Style::Titled) | Style::Closable | Style::Miniaturizable | Style::Resizable;

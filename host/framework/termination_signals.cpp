@@ -48,7 +48,14 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kHandled); ++i) {
-        if (::sigaction(kHandled[i], &action, &previous_[i]) != 0) {
+        if (::sigaction(kHandled[i], nullptr, &previous_[i]) != 0) {
+            failSetup("sigaction");
+        }
+        // Started under nohup: the player wants the game to outlive its terminal.
+        if (kHandled[i] == SIGHUP && previous_[i].sa_handler == SIG_IGN) {
+            continue;
+        }
+        if (::sigaction(kHandled[i], &action, nullptr) != 0) {
             failSetup("sigaction");
         }
     }

@@ -14,7 +14,8 @@ namespace framework {
 // that created this object, through a self-pipe: the handler only writes the signal's number.
 //
 // At most one instance may exist at a time; it installs its handlers when made and puts back
-// the ones it replaced when destroyed. A signal arriving while the event loop is not running is
+// the ones it replaced when destroyed. A SIGHUP ignored when it is made (as nohup starts a
+// program) stays ignored. A signal arriving while the event loop is not running is
 // delivered once the loop runs again; signals arriving together are each delivered.
 class TerminationSignals : public QObject {
     Q_OBJECT

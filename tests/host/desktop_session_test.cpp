@@ -1305,6 +1305,41 @@ TEST(WaylandTest, WithoutTheWaylandPluginTheGameSaysWhatToInstall) {
         << game.errors().toStdString();
 }
 
+struct PlatformWithoutPlugin {
+    const char* name; // QT_QPA_PLATFORM, with neither DISPLAY nor WAYLAND_DISPLAY set
+    int status;
+    const char* said;
+};
+
+void PrintTo(const PlatformWithoutPlugin& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlatformWithoutPluginTest : public testing::TestWithParam<PlatformWithoutPlugin> {};
+
+TEST_P(PlatformWithoutPluginTest, TheGameSaysThePluginIsMissing) {
+    GameWithoutPlugins copy;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(GetParam().name));
+    Child game(copy.program(), {}, environment);
+    ASSERT_TRUE(game.endsWithin(kMinute));
+    EXPECT_EQ(game.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.process().exitCode(), GetParam().status);
+    EXPECT_TRUE(game.errors().endsWith(QByteArray("fernquill: ") + GetParam().said + '\n'))
+        << game.errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, PlatformWithoutPluginTest,
+    testing::Values(
+        PlatformWithoutPlugin{"wayland", framework::kExitNoWaylandPlugin,
+                              "cannot use the Wayland display: Qt's Wayland platform plug-in is "
+                              "not installed; install the qt6-wayland package"},
+        PlatformWithoutPlugin{"xcb", framework::kExitUnknownPlatform,
+                              "unknown platform plug-in \"xcb\" in QT_QPA_PLATFORM; Qt has no "
+                              "platform plug-ins installed"}),
+    [](const testing::TestParamInfo<PlatformWithoutPlugin>& info) { return info.param.name; });
+
 // ---------------------------------------------------------------------- losing the display --
 
 TEST(DisplayLostTest, WhenTheXServerGoesAwayTheGameSaysSoAndEnds) {
@@ -1337,6 +1372,35 @@ TEST(DisplayLostTest, WhenTheWaylandCompositorGoesAwayTheGameSaysSoAndEnds) {
     EXPECT_TRUE(game->errors().endsWith("fernquill: lost the display: the connection to the X "
                                         "server or the Wayland compositor broke\n"))
         << game->errors().right(400).toStdString();
+}
+
+// Qt's Wayland event thread and the main thread can both see the connection break, at nearly the
+// same moment: the game says so once all the same. Runs kGames games on one compositor, which then
+// goes away, kRounds times.
+TEST(DisplayLostTest, WhenTheWaylandCompositorGoesAwayEveryGameSaysSoOnce) {
+    constexpr int kRounds = 2;
+    constexpr int kGames = 10;
+    const QByteArray line = "fernquill: lost the display: the connection to the X server or the "
+                            "Wayland compositor broke\n";
+    for (int round = 0; round < kRounds; ++round) {
+        WaylandSession session;
+        ASSERT_TRUE(session.ready());
+        std::list<Child> games;
+        for (int i = 0; i < kGames; ++i) {
+            games.emplace_back(builtFile(QStringLiteral("fernquill")), QStringList{},
+                               loggingWayland(session));
+        }
+        for (Child& game : games) {
+            ASSERT_TRUE(eventually([&] { return windowShown(game); }));
+            ASSERT_TRUE(game.running()) << game.errors().toStdString();
+        }
+        session.compositor().process().kill();
+        for (Child& game : games) {
+            ASSERT_TRUE(game.endsWithin(kHangBound));
+            EXPECT_EQ(game.process().exitCode(), framework::kExitDisplayLost);
+            EXPECT_EQ(game.errors().count(line), 1) << game.errors().right(400).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "host/plugins/fern_core_plugin.h"
 #include "tests/host/interface_file.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QJsonObject>
@@ -178,6 +180,44 @@ TEST(MainWindowTest, MenuHasQuitOnControlQ) {
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(quit->property("applicationAction").toString(), QStringLiteral("terminate"));
+}
+
+// Every accessible name under object, object's own included.
+QStringList accessibleNames(QAccessibleInterface* object) {
+    QStringList names;
+    if (object == nullptr) {
+        return names;
+    }
+    names << object->text(QAccessible::Name);
+    for (int i = 0; i < object->childCount(); ++i) {
+        names << accessibleNames(object->child(i));
+    }
+    return names;
+}
+
+// The window says which screen shows; nothing under it keeps the name of a screen gone.
+TEST(MainWindowTest, OnlyTheWindowIsNamedAfterTheScreenShown) {
+    std::unique_ptr<RecordingWindow> window = loadRecordingWindow(kMainInterface);
+    ASSERT_NE(window, nullptr);
+    window->awakeFromNib();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QString login = QStringLiteral("Login - ") + window->windowTitle();
+    EXPECT_EQ(window->accessibleName(), login);
+    EXPECT_EQ(accessibleNames(QAccessible::queryAccessibleInterface(window.get())).count(login), 1);
+
+    QAbstractButton* enter = nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->accessibleName() == QLatin1String("Login")) {
+            enter = button;
+        }
+    }
+    ASSERT_NE(enter, nullptr);
+    enter->click();
+    EXPECT_NE(window->accessibleName(), login);
+    EXPECT_TRUE(window->accessibleName().endsWith(QStringLiteral(" - ") + window->windowTitle()));
+    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(window.get()));
+    EXPECT_FALSE(names.contains(login)) << names.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The application's event loop ends when its one window closes, as the framework sets it up

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -89,6 +90,24 @@ TEST(RunEnvironmentTest, WithADisplayThatDoesNotAnswerTheGameSaysSoAndExits) {
                               "WAYLAND_DISPLAY names; run from a desktop session\n"))
         << said.toStdString();
     EXPECT_EQ(game.readAllStandardOutput(), "");
+}
+
+TEST(RunEnvironmentTest, WithAnUnknownPlatformTheGameNamesItAndTheAvailableOnes) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
+    game.setProcessEnvironment(environment);
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
+
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), framework::kExitUnknownPlatform);
+    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+    // These tests run on the offscreen one.
+    static const QRegularExpression line(
+        QStringLiteral("fernquill: unknown platform plug-in \"bogus\" in QT_QPA_PLATFORM; the "
+                       "available ones are [a-z, -]*\\boffscreen\\b[a-z, -]*\n$"));
+    EXPECT_TRUE(line.match(said).hasMatch()) << said.toStdString();
 }
 
 // What /proc says process maps, once it has mapped file or ended or a minute has passed.
@@ -175,5 +194,30 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
                          [](const testing::TestParamInfo<EndingSignal>& info) {
                              return info.param.name;
                          });
+
+// Started under nohup, SIGHUP ignored from the start: a terminal going away leaves the game
+// running; SIGTERM still ends it.
+TEST(RunEnvironmentTest, UnderNohupSighupLeavesTheGameRunning) {
+    QProcess game;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    game.start(builtFile(QStringLiteral("fernquill")), {});
+    ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
+    ASSERT_TRUE(mapsOnceMapped(game, gameLibrary()).contains(gameLibrary().toLocal8Bit()))
+        << game.readAllStandardError().toStdString();
+
+    const auto pid = static_cast<pid_t>(game.processId());
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    // A SIGHUP the game heard would end it within a turn of its event loop.
+    EXPECT_FALSE(game.waitForFinished(3000))
+        << "the game ended on SIGHUP, status " << game.exitCode();
+    if (game.state() == QProcess::Running) {
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        EXPECT_TRUE(game.waitForFinished(60000));
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+    }
+}
 
 } // namespace

@@ -252,7 +252,9 @@ void Navigator::showEvent(QShowEvent* event) {
 }
 
 void Navigator::nameWindow() {
-    if (QWidget* frame = window(); frame != this)
+    // Until it is shown, the widget the navigator was made in may still be a window of its own,
+    // to be put into the real one later (showEvent() names that one).
+    if (QWidget* frame = window(); frame != this && isVisible())
         frame->setAccessibleName(entries_.back()->name() + " - " + frame->windowTitle());
 }
 

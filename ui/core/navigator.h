@@ -87,7 +87,7 @@ private:
     // Gives the focus to the new page's control named focusName, or else to its first control.
     void focusFirst(const QString& focusName);
     void finishTransition();
-    // Names the window after the top screen, when the navigator is in a window of its own.
+    // Names the window after the top screen, when the navigator is shown in a window of its own.
     void nameWindow();
     // Keeps control, which had the focus on the page being replaced, hidden and out of that
     // page: a screen reader that is behind compares the focus it last knew with the new one
