@@ -12,7 +12,7 @@ namespace ui {
 // QStyle::State_KeyboardFocusChange. Qt never clears it, and sets it on Tab only, so the watch
 // installed here also sets it on any other key and clears it on a mouse press or touch. A
 // window that opens before any input shows where the focus is; a later one starts in the mode
-// of the last input. GameStyle draws the ring (or a text's reading highlight) from the option.
+// of the last input. Style draws the ring (or a text's reading highlight) from the option.
 class FocusRing {
 public:
     // Starts following the player's input; once per application, before the first window.

@@ -1,7 +1,7 @@
 #include "ui/style/theme.h"
 
 #include "ui/style/focus_ring.h"
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -50,7 +50,7 @@ void Theme::apply(const ThemeSettings& settings) {
     font.setPixelSize(14);
     app->setFont(font);
     tell(QEvent::ApplicationFontChange);
-    app->setStyle(new GameStyle);
+    app->setStyle(new Style);
     FocusRing::install();
 
     QPalette palette;

@@ -96,7 +96,7 @@ struct ThemeSettings {
 // its ThemeColours.
 class Theme {
 public:
-    // Sets the application font, palette and style (GameStyle paints the toolkit's controls
+    // Sets the application font, palette and style (Style paints the toolkit's controls
     // from these colours; no style sheet). Call after QApplication exists.
     static void apply(const ThemeSettings& settings);
 

@@ -6,7 +6,7 @@ class QStyleOptionButton;
 
 namespace ui {
 
-// Qt's Fusion style with the look of the game's controls, all in the theme's colours. The
+// Qt's Fusion style with the look of the toolkit's controls, all in the theme's colours. The
 // toolkit's widgets name their look in lookProperty; anything else (a plain Qt button, a menu)
 // keeps Fusion's look in the theme's palette. The style alone decides when a keyboard focus
 // ring shows and how it looks: when the option has State_HasFocus and State_KeyboardFocusChange
@@ -46,12 +46,12 @@ namespace ui {
 //   each a whole number of pixels from the next, from 4 px (3 px slots, 1 px gaps) up to 28 px,
 //   where the track stops growing, leading-aligned; the gap is about a quarter of that. The
 //   size hint is the caption with the narrowest track.
-class GameStyle : public QProxyStyle {
+class Style : public QProxyStyle {
     Q_OBJECT
 
 public:
-    // An int property (a Look) of a widget drawn in one of the game's looks.
-    static constexpr const char* lookProperty = "gameLook";
+    // An int property (a Look) of a widget drawn in one of the toolkit's looks.
+    static constexpr const char* lookProperty = "look";
     // A bool property of a text button: it stands on a dark picture.
     static constexpr const char* onDarkProperty = "onDark";
     enum class Look {
@@ -71,7 +71,7 @@ public:
     // Gives widget the look (sets its lookProperty).
     static void setLook(QWidget* widget, Look look);
 
-    GameStyle();
+    Style();
 
     // How many slots a progress bar's track has.
     static constexpr int progressSlots = 20;

@@ -1,4 +1,4 @@
-// The toolkit's controls as GameStyle paints them from their style options: each fill follows
+// The toolkit's controls as Style paints them from their style options: each fill follows
 // the control's state (under the pointer, pressed), the focus ring (a text's reading highlight)
 // shows only while the player uses the keyboard, and cards and framed boxes get their faces, shadow
 // and tail. A few pixels of each, grabbed from a window on a known backdrop, where a state lost on
@@ -100,7 +100,7 @@ Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(Colour)
 Q_DECLARE_METATYPE(State)
 
-class GameStyleTest : public QObject {
+class StyleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameStyleTest)
-#include "game_style_test.moc"
+QTEST_MAIN(StyleTest)
+#include "style_test.moc"
