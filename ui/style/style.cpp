@@ -67,8 +67,8 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
                                               : Theme::colours().buttonShadow,
                                 .drop = down ? 1.0 : 2.0};
         shadow.paint(painter, box, radius);
-        painter.setBrush(down      ? Theme::tint(900)
-                         : hovered ? Theme::tint(700)
+        painter.setBrush(down      ? Theme::darkShade(900)
+                         : hovered ? Theme::darkShade(700)
                                    : Theme::primaryFill());
         painter.drawRoundedRect(box, radius, radius);
         if (focusRing) {
@@ -81,9 +81,9 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
         const bool onDark = widget && widget->property(Style::onDarkProperty).toBool();
         QColor fill = Qt::transparent;
         if (down)
-            fill = onDark ? Theme::colours().onDarkPressed : Theme::tint(100);
+            fill = onDark ? Theme::colours().onDarkPressed : Theme::paleTint(100);
         else if (hovered || focusRing)
-            fill = onDark ? Theme::colours().onDarkHover : Theme::tint(50);
+            fill = onDark ? Theme::colours().onDarkHover : Theme::paleTint(50);
         painter.setBrush(fill);
         if (focusRing)
             painter.setPen(QPen(ink, 2));
@@ -123,11 +123,11 @@ void drawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget
         const QRect box = option.rect.adjusted(-side, -above, side, bar + 1);
         const bool onDark = option.palette.color(QPalette::WindowText).lightnessF() > 0.6;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(onDark ? Theme::colours().onDarkHover : Theme::tint(50));
+        painter.setBrush(onDark ? Theme::colours().onDarkHover : Theme::paleTint(50));
         painter.drawRoundedRect(QRectF(box), 4, 4);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRect(box.left(), box.bottom() - bar + 1, box.width(), bar),
-                         onDark ? Theme::colours().focusOnFill : Theme::tint(800));
+                         onDark ? Theme::colours().focusOnFill : Theme::darkShade(800));
     } else {
         painter.setPen(QPen(Theme::primaryFill(), 2));
         painter.setBrush(Qt::NoBrush);
@@ -145,10 +145,10 @@ void drawIconButton(const QStyleOptionToolButton& option, QPainter& painter) {
     if (option.state & QStyle::State_Sunken)
         fill = Theme::colours().pressShade;
     else if (focusRing)
-        fill = Theme::tint(50);
+        fill = Theme::paleTint(50);
     else if (option.state & QStyle::State_MouseOver)
         fill = Theme::colours().hoverShade;
-    painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
+    painter.setPen(focusRing ? QPen(Theme::darkShade(800), 3) : Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(disc);
     const QSize side = option.iconSize;
@@ -275,7 +275,7 @@ QColor Style::buttonInk(const QStyleOptionButton& option, const QWidget* widget)
     if (raised(option))
         return Theme::colours().lightInk;
     const bool onDark = widget && widget->property(onDarkProperty).toBool();
-    return onDark ? Theme::tint(100) : Theme::primaryFill();
+    return onDark ? Theme::paleTint(100) : Theme::primaryFill();
 }
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -295,7 +295,7 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
         painter->setBrush(option->palette.base());
         painter->drawRoundedRect(box, 6, 6);
         if (option->state & State_HasFocus) {
-            painter->setPen(QPen(Theme::tint(800), fieldFrame));
+            painter->setPen(QPen(Theme::darkShade(800), fieldFrame));
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(box, 6, 6);
         }

@@ -15,7 +15,7 @@ namespace ui {
 // - PE_FrameFocusRect, which a widget painting itself asks for with its option's rect around
 //   what it shows: for a text Tab reaches to be read (a QLabel, or a QProgressBar's caption and
 //   track), a reading highlight fitted to that rect, a soft fill with a two-pixel bar below
-//   it (tint 800 on light ground; on a light ink, which stands on a dark picture, translucent
+//   it (darkShade 800 on light ground; on a light ink, which stands on a dark picture, translucent
 //   white and a focusOnFill bar, 3:1 or more on the night scene); for any other widget, a
 //   two-pixel primaryFill outline round the rect. Drawn before the text, under it.
 // - Look::button (ui::Button), a CE_PushButton: a flat one (QStyleOptionButton::Flat) is a

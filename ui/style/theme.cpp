@@ -62,7 +62,7 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Text, c.ink);
     palette.setColor(QPalette::Button, c.controlFace);
     palette.setColor(QPalette::ButtonText, c.ink);
-    palette.setColor(QPalette::Highlight, w.primary());
+    palette.setColor(QPalette::Highlight, w.shade(500));
     palette.setColor(QPalette::HighlightedText, c.lightInk);
     palette.setColor(QPalette::Link, w.shade(800));
     palette.setColor(QPalette::PlaceholderText, c.hint);
@@ -79,10 +79,16 @@ QColor Theme::titleBar() {
 }
 
 QColor Theme::primaryFill() {
-    return active().swatch.shade(800);
+    return darkShade(800);
 }
 
-QColor Theme::tint(int weight) {
+QColor Theme::paleTint(int weight) {
+    Q_ASSERT(weight < 500);
+    return active().swatch.shade(weight);
+}
+
+QColor Theme::darkShade(int weight) {
+    Q_ASSERT(weight > 500);
     return active().swatch.shade(weight);
 }
 
