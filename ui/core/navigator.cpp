@@ -38,6 +38,13 @@ QWidget* focusedIn(const QWidget* page) {
     return page && focused && focused != page && page->isAncestorOf(focused) ? focused : nullptr;
 }
 
+// Whether widget is a control the player can reach with Tab on page: shown on it (whether or
+// not the page itself shows yet), enabled, and taking the focus by Tab. False for null.
+bool isControlOn(const QWidget* widget, const QWidget* page) {
+    return widget && widget->isVisibleTo(page) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace
 
 Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
@@ -185,7 +192,7 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
 }
 
 void Navigator::focusFirst(const QString& focusName) {
-    const auto takes = [this](const QWidget* w) { return PageSurface::isControlOn(w, page_); };
+    const auto takes = [this](const QWidget* w) { return isControlOn(w, page_); };
     if (QWidget* named = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
         takes(named)) {
         named->setFocus(Qt::OtherFocusReason);
