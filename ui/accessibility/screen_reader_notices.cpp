@@ -1,6 +1,6 @@
 #include "ui/accessibility/screen_reader_notices.h"
 
-#include "ui/style/password_mask.h"
+#include "ui/accessibility/password_mask.h"
 
 #include <QAccessible>
 #include <QLineEdit>
