@@ -31,15 +31,13 @@ void Theme::apply(const ThemeSettings& settings) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    // Before the event loop runs, Qt tells no existing widget of a new application font or
-    // palette: the widgets made before the theme (the window, its menu bar, the engine's view)
-    // would keep the old ones, lay out with a font the game never shows, and lay every page put
-    // into them out twice.
-    const bool tellWidgets = QThread::currentThread()->loopLevel() == 0;
-    const auto tell = [tellWidgets](QEvent::Type type) {
-        if (!tellWidgets)
+    // QApplication tells the widgets of a new font or palette only once its event loop runs
+    // (QCoreApplication::exec()); the widgets made before the theme (the window, its menu bar,
+    // the engine's view) would keep the old ones, lay out with a font the game never shows, and
+    // lay every page put into them out twice. A window passes the change on to its widgets.
+    const auto tell = [](QEvent::Type type) {
+        if (QThread::currentThread()->loopLevel() > 0)
             return;
-        // A window passes the change on to every widget inside it.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             QEvent change(type);
             QCoreApplication::sendEvent(widget, &change);
