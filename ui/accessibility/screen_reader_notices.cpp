@@ -15,7 +15,10 @@ void filterNotice(QAccessibleEvent* event);
 int quietMaking = 0; // how many makeQuietly() calls are running
 
 // Hands event on to whatever would have had it without filterNotice: the handler installed
-// before it, or else the platform's accessibility bridge.
+// before it, or else the platform's accessibility bridge. An update handler stands in for the
+// bridge rather than before it, and Qt reaches the bridge only through updateAccessibility()
+// with no handler installed (its own way there is QPA, not public), hence the filter steps
+// aside for the call.
 void forward(QAccessibleEvent* event) {
     if (nextHandler) {
         nextHandler(event);
