@@ -29,6 +29,14 @@ void forward(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&filterNotice);
 }
 
+// Hands on a copy of a hidden field's text change with its texts as bullets.
+template <class Change, class... Texts>
+void forwardMasked(QLineEdit& edit, const Change& change, const Texts&... texts) {
+    Change shown(&edit, change.changePosition(), passwordMask(&edit, texts)...);
+    shown.setCursorPosition(change.cursorPosition());
+    forward(&shown);
+}
+
 // The field whose focus screen readers were told of last.
 QPointer<QObject> toldFocused;
 
@@ -57,27 +65,17 @@ void filterNotice(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
-                                         passwordMask(edit, typed->textInserted()));
-        shown.setCursorPosition(typed->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *typed, typed->textInserted());
         break;
     }
     case QAccessible::TextRemoved: {
         const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
-                                         passwordMask(edit, removed->textRemoved()));
-        shown.setCursorPosition(removed->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *removed, removed->textRemoved());
         break;
     }
     case QAccessible::TextUpdated: {
         const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
-                                         passwordMask(edit, updated->textRemoved()),
-                                         passwordMask(edit, updated->textInserted()));
-        shown.setCursorPosition(updated->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *updated, updated->textRemoved(), updated->textInserted());
         break;
     }
     default:
