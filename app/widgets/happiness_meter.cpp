@@ -1,7 +1,7 @@
 #include "app/widgets/happiness_meter.h"
 
 #include "ui/accessibility/progress_line.h"
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 #include "ui/timing/shown_motion.h"
 
 #include <QStyleOptionProgressBar>
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int most = 100;
-constexpr int slotCount = ui::GameStyle::progressSlots;
+constexpr int slotCount = ui::Style::progressSlots;
 constexpr int fillMilliseconds = 400;
 
 // The slots lit for value v of 0..most: one for each started twentieth of the range, as the

@@ -7,14 +7,12 @@
 
 namespace ui {
 
-// The window's voice for screen readers. announce() hands them a sentence as a notification
-// of its own: a child of the announcer that draws nothing, named by the sentence, which screen
-// readers speak as it appears. The announcer belongs to the window's navigator, not to a page,
-// so a sentence outlives the page it was said on, and no timer ends it: a notification stays
-// readable, words and all, until kept newer ones have been made, however far behind a screen
-// reader is when it asks. Only the newest shows, for shownMs, as a seen note does; hidden ones
-// are still readable.
-// It never takes the focus or a click and draws nothing.
+// The window's voice for screen readers: announce() hands them a sentence as a notification of
+// its own, a child named by the sentence, which they speak as it appears. The announcer belongs
+// to the window's navigator, not to a page, so a sentence outlives the page it was said on, and
+// stays readable until kept newer ones have been made, however far behind a screen reader is.
+// Only the newest shows, for shownMs, as a seen note does. It takes no focus or click and draws
+// nothing.
 class Announcer : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "ui/accessibility/screen_reader_notices.h"
 
-#include "ui/style/password_mask.h"
+#include "ui/accessibility/password_mask.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -15,7 +15,10 @@ void filterNotice(QAccessibleEvent* event);
 int quietMaking = 0; // how many makeQuietly() calls are running
 
 // Hands event on to whatever would have had it without filterNotice: the handler installed
-// before it, or else the platform's accessibility bridge.
+// before it, or else the platform's accessibility bridge. An update handler stands in for the
+// bridge rather than before it, and Qt reaches the bridge only through updateAccessibility()
+// with no handler installed (its own way there is QPA, not public), hence the filter steps
+// aside for the call.
 void forward(QAccessibleEvent* event) {
     if (nextHandler) {
         nextHandler(event);
@@ -24,6 +27,14 @@ void forward(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&filterNotice);
+}
+
+// Hands on a copy of a hidden field's text change with its texts as bullets.
+template <class Change, class... Texts>
+void forwardMasked(QLineEdit& edit, const Change& change, const Texts&... texts) {
+    Change shown(&edit, change.changePosition(), passwordMask(&edit, texts)...);
+    shown.setCursorPosition(change.cursorPosition());
+    forward(&shown);
 }
 
 // The field whose focus screen readers were told of last.
@@ -54,27 +65,17 @@ void filterNotice(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent shown(edit, typed->changePosition(),
-                                         passwordMask(edit, typed->textInserted()));
-        shown.setCursorPosition(typed->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *typed, typed->textInserted());
         break;
     }
     case QAccessible::TextRemoved: {
         const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent shown(edit, removed->changePosition(),
-                                         passwordMask(edit, removed->textRemoved()));
-        shown.setCursorPosition(removed->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *removed, removed->textRemoved());
         break;
     }
     case QAccessible::TextUpdated: {
         const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent shown(edit, updated->changePosition(),
-                                         passwordMask(edit, updated->textRemoved()),
-                                         passwordMask(edit, updated->textInserted()));
-        shown.setCursorPosition(updated->cursorPosition());
-        forward(&shown);
+        forwardMasked(*edit, *updated, updated->textRemoved(), updated->textInserted());
         break;
     }
     default:

@@ -25,8 +25,6 @@ public:
     // still lives.
     static Engine* current();
 
-    QWidget* view() const { return view_; }
-
     // The navigation stack of the mounted app; nullptr before mount().
     Navigator* navigator() const { return navigator_; }
 

@@ -38,6 +38,13 @@ QWidget* focusedIn(const QWidget* page) {
     return page && focused && focused != page && page->isAncestorOf(focused) ? focused : nullptr;
 }
 
+// Whether widget is a control the player can reach with Tab on page: shown on it (whether or
+// not the page itself shows yet), enabled, and taking the focus by Tab. False for null.
+bool isControlOn(const QWidget* widget, const QWidget* page) {
+    return widget && widget->isVisibleTo(page) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace
 
 Navigator::Navigator(std::unique_ptr<Screen> root, QWidget* parent)
@@ -145,28 +152,23 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
         keepFocused(oldFocus);
     nameWindow();
     Acknowledgement::showPending(page_, entries_.back()->summary());
-    if (!old) {
-        leavingScreen_.reset();
-        return;
-    }
-    old->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A screen replacing one of its own kind swaps in place: the page stays where it is and
     // only what changed is marked, so a press never reads as a page reload.
-    if (!animationsOn || !isVisible() || sameKind) {
-        old->hide();
-        old->deleteLater();
-        leavingScreen_.reset();
-        return;
-    }
+    const bool moves = old && animationsOn && isVisible() && !sameKind;
     // Forward: the new page fades in and settles on top of the old one. Back: the old page
     // fades out and sinks, uncovering the new one. Both run on pictures of the two pages, taken
     // once; the old page leaves at once, as without a transition, and the new one has the focus
     // and the input from the start, under the pictures.
-    const QPixmap oldPicture = old->grab();
-    const QPixmap newPicture = page_->grab();
-    old->hide();
-    old->deleteLater();
+    const QPixmap oldPicture = moves ? old->grab() : QPixmap();
+    const QPixmap newPicture = moves ? page_->grab() : QPixmap();
+    if (old) {
+        old->setAttribute(Qt::WA_TransparentForMouseEvents);
+        old->hide();
+        old->deleteLater();
+    }
     leavingScreen_.reset();
+    if (!moves)
+        return;
     auto* fade = forward ? new PageFade(oldPicture, newPicture, transitionLift, this)
                          : new PageFade(newPicture, oldPicture, transitionLift, this);
     fade->setGeometry(rect());
@@ -185,7 +187,7 @@ void Navigator::showTop(bool forward, const QString& focusName, bool sameKind) {
 }
 
 void Navigator::focusFirst(const QString& focusName) {
-    const auto takes = [this](const QWidget* w) { return PageSurface::isControlOn(w, page_); };
+    const auto takes = [this](const QWidget* w) { return isControlOn(w, page_); };
     if (QWidget* named = focusName.isEmpty() ? nullptr : page_->findChild<QWidget*>(focusName);
         takes(named)) {
         named->setFocus(Qt::OtherFocusReason);

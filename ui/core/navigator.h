@@ -16,19 +16,16 @@ namespace ui {
 class Announcer;
 class PageFade;
 
-// The navigation stack of full-window pages. Only the top page has widgets; a covered
-// screen keeps its state and last-build values and leaves the widget tree, so a move costs
-// the same at any depth. The stack starts with the root screen and never becomes empty.
-// A page opens with the keyboard focus on its body's first control (the title bar's first when
-// the body has none), or on the control named like the focused one of the page it replaces,
-// when that page showed a screen of the same kind (see Screen). The page is named after its
-// screen, and a page that shows a screen of another kind than the one before is a named layered
-// pane to screen readers, which say its name as the focus enters it ("Tasks", then its first
-// control; the first page is named by the window as it opens); the screen's summary is announced as
-// it opens, and the window's accessible name says which screen shows ("Tasks - Fernquill"), so a
-// screen reader's title command answers where the player is. Escape and Alt+Left do what the title
-// bar's back control does, the standard back or the screen's own leading control. A note left with
-// Acknowledgement::acknowledge() shows on the next page opened.
+// The navigation stack of full-window pages; it starts with the root screen and never becomes
+// empty. Only the top page has widgets: a covered screen keeps its last-build values and leaves
+// the widget tree, so a move costs the same at any depth. A page opens with the focus on its
+// body's first control (the title bar's when the body has none), or on the control named like
+// the focused one of a page of the same kind it replaces (see Screen). For screen readers a
+// page is named after its screen, and one arriving on another kind of screen is a named layered
+// pane, whose name they say as the focus enters it; its summary is announced, and the window's
+// name says which screen shows ("Tasks - Fernquill"). Escape and Alt+Left do what the title
+// bar's back control does. A note left with Acknowledgement::acknowledge() shows on the next
+// page opened.
 class Navigator : public QWidget {
     Q_OBJECT
 

@@ -6,11 +6,9 @@
 
 namespace ui {
 
-// Icons drawn from single-colour SVG files: symbolic icons, black on transparent on a 24 x 24
-// grid, shown in whatever colour they are asked for. They stay sharp at every size and pixel
-// ratio: each pixmap is rendered from the SVG at the size times the ratio Qt asks for. Loading
-// them needs Qt's SVG icon engine (Debian package libqt6svg6), a plug-in loaded with the first
-// icon made, not before.
+// Symbolic icons from black SVG files, drawn in whatever colour they are asked for and rendered
+// from the SVG at each size and pixel ratio Qt asks for, so they stay sharp. They need Qt's SVG
+// icon engine (Debian package libqt6svg6), a plug-in loaded with the first icon made.
 class Icons {
 public:
     // A left arrow with a shaft: the standard back control.

@@ -1,7 +1,7 @@
 #include "ui/style/theme.h"
 
 #include "ui/style/focus_ring.h"
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,15 +31,13 @@ void Theme::apply(const ThemeSettings& settings) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    // Before the event loop runs, Qt tells no existing widget of a new application font or
-    // palette: the widgets made before the theme (the window, its menu bar, the engine's view)
-    // would keep the old ones, lay out with a font the game never shows, and lay every page put
-    // into them out twice.
-    const bool tellWidgets = QThread::currentThread()->loopLevel() == 0;
-    const auto tell = [tellWidgets](QEvent::Type type) {
-        if (!tellWidgets)
+    // QApplication tells the widgets of a new font or palette only once its event loop runs
+    // (QCoreApplication::exec()); the widgets made before the theme (the window, its menu bar,
+    // the engine's view) would keep the old ones, lay out with a font the game never shows, and
+    // lay every page put into them out twice. A window passes the change on to its widgets.
+    const auto tell = [](QEvent::Type type) {
+        if (QThread::currentThread()->loopLevel() > 0)
             return;
-        // A window passes the change on to every widget inside it.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             QEvent change(type);
             QCoreApplication::sendEvent(widget, &change);
@@ -50,7 +48,7 @@ void Theme::apply(const ThemeSettings& settings) {
     font.setPixelSize(14);
     app->setFont(font);
     tell(QEvent::ApplicationFontChange);
-    app->setStyle(new GameStyle);
+    app->setStyle(new Style);
     FocusRing::install();
 
     QPalette palette;
@@ -62,7 +60,7 @@ void Theme::apply(const ThemeSettings& settings) {
     palette.setColor(QPalette::Text, c.ink);
     palette.setColor(QPalette::Button, c.controlFace);
     palette.setColor(QPalette::ButtonText, c.ink);
-    palette.setColor(QPalette::Highlight, w.primary());
+    palette.setColor(QPalette::Highlight, w.shade(500));
     palette.setColor(QPalette::HighlightedText, c.lightInk);
     palette.setColor(QPalette::Link, w.shade(800));
     palette.setColor(QPalette::PlaceholderText, c.hint);
@@ -79,10 +77,16 @@ QColor Theme::titleBar() {
 }
 
 QColor Theme::primaryFill() {
-    return active().swatch.shade(800);
+    return darkShade(800);
 }
 
-QColor Theme::tint(int weight) {
+QColor Theme::paleTint(int weight) {
+    Q_ASSERT(weight < 500);
+    return active().swatch.shade(weight);
+}
+
+QColor Theme::darkShade(int weight) {
+    Q_ASSERT(weight > 500);
     return active().swatch.shade(weight);
 }
 

@@ -8,10 +8,9 @@
 
 namespace ui {
 
-// A Material colour swatch: shades 50, 100, 200, ... 900, with 500 the primary.
+// A Material colour swatch: shades 50 (palest), 100, 200, ... 900 (darkest).
 struct Swatch {
     std::array<QColor, 10> shades;
-    QColor primary() const { return shades[5]; }
     // 50 -> shades[0], 100 -> shades[1], ..., 900 -> shades[9]; below 100 the palest, above
     // 900 the darkest.
     QColor shade(int weight) const { return shades[weight < 100 ? 0 : std::min(weight / 100, 9)]; }
@@ -96,17 +95,19 @@ struct ThemeSettings {
 // its ThemeColours.
 class Theme {
 public:
-    // Sets the application font, palette and style (GameStyle paints the toolkit's controls
+    // Sets the application font, palette and style (Style paints the toolkit's controls
     // from these colours; no style sheet). Call after QApplication exists.
     static void apply(const ThemeSettings& settings);
 
     // The title bar's background: the settings' titleBarColor.
     static QColor titleBar();
-    // The fill of primary actions (raised buttons): dark enough for white text (4.8:1). Also
-    // the ink of text buttons, links and focus rings on light ground.
+    // The fill of primary actions (raised buttons), darkShade(800): dark enough for white text
+    // (4.8:1). Also the ink of text buttons, links and focus rings on light ground.
     static QColor primaryFill();
-    // A shade of the swatch: 50 (palest) to 900.
-    static QColor tint(int weight);
+    // The swatch's pale tints, lighter than its middle shade 500: weight 50 (palest) to 400.
+    static QColor paleTint(int weight);
+    // The swatch's dark shades, deeper than its middle shade 500: weight 600 to 900 (darkest).
+    static QColor darkShade(int weight);
 
     // The fixed colours of the settings applied last (the defaults before any).
     static const ThemeColours& colours();

@@ -96,11 +96,11 @@ void ShownMotion::follow() {
 }
 
 void ShownMotion::refresh() {
-    seen_ = motionOn && owner_->isVisible() && window_ && window_->isVisible() &&
-            window_->isExposed() && !(window_->windowStates() & Qt::WindowMinimized);
+    const bool seen = motionOn && owner_->isVisible() && window_ && window_->isVisible() &&
+                      window_->isExposed() && !(window_->windowStates() & Qt::WindowMinimized);
     if (!animation_)
         return;
-    if (!seen_) {
+    if (!seen) {
         if (animation_->state() != QAbstractAnimation::Running)
             return;
         // Held still, the owner hears of the pause and draws its rest. Unseen, it needs no

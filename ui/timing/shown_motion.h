@@ -30,8 +30,6 @@ public:
     static void setEnabled(bool enabled);
     static bool enabled();
 
-    // Whether the owner is seen now, as this motion last worked it out.
-    bool seen() const { return seen_; }
     QAbstractAnimation* animation() const;
 
 protected:
@@ -45,7 +43,6 @@ private:
     QWidget* owner_;
     QPointer<QAbstractAnimation> animation_;
     QPointer<QWindow> window_;
-    bool seen_ = false;
     bool started_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/button.h"
 
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 #include "ui/widgets/key_press.h"
 
 #include <QStylePainter>
@@ -14,7 +14,7 @@ Button::Button(Kind kind, const QString& text, std::function<void()> onPress, QW
     setAttribute(Qt::WA_Hover);
     setAutoDefault(false);
     setAccessibleName(text);
-    GameStyle::setLook(this, GameStyle::Look::button);
+    Style::setLook(this, Style::Look::button);
     connect(this, &QPushButton::clicked, this, std::move(onPress));
 }
 
@@ -32,7 +32,7 @@ void Button::setBold(bool bold) {
 }
 
 void Button::setOnDark(bool onDark) {
-    setProperty(GameStyle::onDarkProperty, onDark);
+    setProperty(Style::onDarkProperty, onDark);
     update();
 }
 
@@ -73,7 +73,7 @@ void Button::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option = styleOption();
     if (glyph_)
-        option.icon = glyph_(GameStyle::buttonInk(option, this));
+        option.icon = glyph_(Style::buttonInk(option, this));
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/card.h"
 
 #include "ui/accessibility/accessible_role.h"
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 
 #include <QVBoxLayout>
 
@@ -10,7 +10,7 @@ namespace ui {
 Card::Card(QWidget* parent) : QFrame(parent) {
     setObjectName("card");
     setAccessibleRole(this, QAccessible::Grouping);
-    GameStyle::setLook(this, GameStyle::Look::card);
+    Style::setLook(this, Style::Look::card);
     layout_ = new QVBoxLayout(this);
     // The shadow falls in the bottom margin.
     layout_->setContentsMargins(16, 10, 12, 13);

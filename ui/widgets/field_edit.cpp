@@ -1,6 +1,6 @@
 #include "ui/widgets/field_edit.h"
 
-#include "ui/style/password_mask.h"
+#include "ui/accessibility/password_mask.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/framed_box.h"
 
 #include "ui/accessibility/accessible_role.h"
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 #include "ui/widgets/text.h"
 
 #include <QVBoxLayout>
@@ -15,12 +15,12 @@ FramedBox::FramedBox(const QString& text, int textPixels, Shape shape, QWidget* 
     auto* layout = new QVBoxLayout(this);
     switch (shape) {
     case Shape::badge:
-        GameStyle::setLook(this, GameStyle::Look::badge);
+        Style::setLook(this, Style::Look::badge);
         layout->setContentsMargins(16, 8, 16, 8);
         break;
     case Shape::bubble:
-        GameStyle::setLook(this, GameStyle::Look::bubble);
-        layout->setContentsMargins(14, 10 + GameStyle::bubbleTail, 14, 10);
+        Style::setLook(this, Style::Look::bubble);
+        layout->setContentsMargins(14, 10 + Style::bubbleTail, 14, 10);
         break;
     }
     label_ = new Text(text, {.pixels = textPixels}, this);

@@ -7,7 +7,7 @@ namespace ui {
 class Text;
 
 // A box with a thin border around one wrapped text; screen readers present it as a group.
-// QFrame paints it through the style: GameStyle draws the frame in the look its shape
+// QFrame paints it through the style: Style draws the frame in the look its shape
 // names (Look::badge or Look::bubble).
 // - badge: a warm pill, for a name.
 // - bubble: a white speech bubble whose tail points up from its top edge, near its start; the

@@ -1,6 +1,6 @@
 #include "ui/widgets/icon_button.h"
 
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 #include "ui/widgets/key_press.h"
 
 #include <QStyleOptionToolButton>
@@ -12,7 +12,7 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QString& de
                        std::function<void()> onPress, QWidget* parent)
     : QToolButton(parent) {
     setObjectName("iconButton");
-    GameStyle::setLook(this, GameStyle::Look::iconButton);
+    Style::setLook(this, Style::Look::iconButton);
     setIcon(icon);
     setIconSize(QSize(24, 24));
     setFixedSize(48, 48);

@@ -56,7 +56,7 @@ void MoreBelow::paintEvent(QPaintEvent*) {
     chevron.moveTo(middle + QPointF(-5, -2.5));
     chevron.lineTo(middle + QPointF(0, 2.5));
     chevron.lineTo(middle + QPointF(5, -2.5));
-    painter.setPen(QPen(Theme::tint(800), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Theme::darkShade(800), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(chevron);
 }

@@ -1,6 +1,6 @@
 #include "ui/widgets/page_body.h"
 
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/more_below.h"
 
@@ -72,7 +72,7 @@ void PageBody::showFocused(QWidget* focused) {
     // The card or framed box holding the control, when there is one.
     QWidget* holder = focused;
     for (QWidget* at = focused->parentWidget(); at && at != column; at = at->parentWidget())
-        if (at->property(GameStyle::lookProperty).isValid()) {
+        if (at->property(Style::lookProperty).isValid()) {
             holder = at;
             break;
         }

@@ -20,9 +20,4 @@ void PageSurface::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), wash);
 }
 
-bool PageSurface::isControlOn(const QWidget* widget, const QWidget* page) {
-    return widget && widget->isVisibleTo(page) && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus);
-}
-
 } // namespace ui

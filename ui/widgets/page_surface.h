@@ -12,10 +12,6 @@ class PageSurface : public QWidget {
 public:
     explicit PageSurface(QWidget* parent = nullptr);
 
-    // Whether widget is a control the player can reach with Tab on page: shown on it (whether
-    // or not the page itself shows yet), enabled, and taking the focus by Tab. False for null.
-    static bool isControlOn(const QWidget* widget, const QWidget* page);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -86,7 +86,7 @@ void RippleBand::paintEvent(QPaintEvent*) {
     if (hovered) {
         constexpr qreal glow = 4;
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Theme::tint(200), glow));
+        painter.setPen(QPen(Theme::paleTint(200), glow));
         const qreal r = ringRadius(radius + 3, glow);
         painter.drawEllipse(centre, r, r);
         painter.setPen(Qt::NoPen);

@@ -38,7 +38,7 @@ public:
     QRect textBox() const;
 
 protected:
-    // The style's focus frame round textBox() (GameStyle draws a text's reading highlight,
+    // The style's focus frame round textBox() (Style draws a text's reading highlight,
     // and only after keys), then the text over it.
     void paintEvent(QPaintEvent* event) override;
 

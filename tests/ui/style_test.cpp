@@ -1,4 +1,4 @@
-// The toolkit's controls as GameStyle paints them from their style options: each fill follows
+// The toolkit's controls as Style paints them from their style options: each fill follows
 // the control's state (under the pointer, pressed), the focus ring (a text's reading highlight)
 // shows only while the player uses the keyboard, and cards and framed boxes get their faces, shadow
 // and tail. A few pixels of each, grabbed from a window on a known backdrop, where a state lost on
@@ -100,7 +100,7 @@ Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(Colour)
 Q_DECLARE_METATYPE(State)
 
-class GameStyleTest : public QObject {
+class StyleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -119,13 +119,13 @@ private slots:
         const Make icon = iconButton;
         QTest::newRow("raised") << raised << State::plain << Colour(T::primaryFill);
         QTest::newRow("raised under the pointer")
-            << raised << State::hovered << Colour([] { return T::tint(700); });
+            << raised << State::hovered << Colour([] { return T::darkShade(700); });
         QTest::newRow("raised pressed")
-            << raised << State::pressed << Colour([] { return T::tint(900); });
+            << raised << State::pressed << Colour([] { return T::darkShade(900); });
         QTest::newRow("text under the pointer")
-            << text << State::hovered << Colour([] { return T::tint(50); });
+            << text << State::hovered << Colour([] { return T::paleTint(50); });
         QTest::newRow("text pressed")
-            << text << State::pressed << Colour([] { return T::tint(100); });
+            << text << State::pressed << Colour([] { return T::paleTint(100); });
         QTest::newRow("text on dark under the pointer")
             << textOnDark << State::hovered << Colour([] { return T::colours().onDarkHover; });
         QTest::newRow("text on dark pressed")
@@ -172,8 +172,8 @@ private slots:
         QTest::newRow("text button") << Make([](QWidget* p) { return button(K::text, false, p); })
                                      << 4 << Colour(T::primaryFill);
         QTest::newRow("icon button")
-            << Make(iconButton) << 4 << Colour([] { return T::tint(800); });
-        QTest::newRow("text") << Make(readableText) << 2 << Colour([] { return T::tint(50); });
+            << Make(iconButton) << 4 << Colour([] { return T::darkShade(800); });
+        QTest::newRow("text") << Make(readableText) << 2 << Colour([] { return T::paleTint(50); });
     }
 
     void focusRingShowsAfterKeysOnly() {
@@ -221,7 +221,7 @@ private slots:
         QVERIFY2(box.width() + 100 < text->width() && box.height() + 30 < text->height(),
                  qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
         const QImage image = stage.picture(text);
-        const QColor bar = ui::Theme::tint(800);
+        const QColor bar = ui::Theme::darkShade(800);
         const int barY = box.bottom() + 3;
         const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
         for (const int x : {box.left() - 2, box.center().x(), box.right() + 2})
@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameStyleTest)
-#include "game_style_test.moc"
+QTEST_MAIN(StyleTest)
+#include "style_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/style/game_style.h"
+#include "ui/style/style.h"
 
 #include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
@@ -24,13 +24,13 @@ constexpr int glyphGap = 8;   // between a button's glyph and its text
 constexpr qreal cardRadius = 14;
 
 // The look widget names, if it names one.
-std::optional<GameStyle::Look> lookOf(const QWidget* widget) {
+std::optional<Style::Look> lookOf(const QWidget* widget) {
     if (!widget)
         return std::nullopt;
-    const QVariant look = widget->property(GameStyle::lookProperty);
+    const QVariant look = widget->property(Style::lookProperty);
     if (!look.isValid())
         return std::nullopt;
-    return GameStyle::Look(look.toInt());
+    return Style::Look(look.toInt());
 }
 
 bool ringShown(const QStyleOption& option) {
@@ -58,7 +58,7 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool down = option.state & QStyle::State_Sunken;
     const bool focusRing = ringShown(option);
-    const QColor ink = GameStyle::buttonInk(option, widget);
+    const QColor ink = Style::buttonInk(option, widget);
 
     painter.setPen(Qt::NoPen);
     if (raised(option)) {
@@ -67,8 +67,8 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
                                               : Theme::colours().buttonShadow,
                                 .drop = down ? 1.0 : 2.0};
         shadow.paint(painter, box, radius);
-        painter.setBrush(down      ? Theme::tint(900)
-                         : hovered ? Theme::tint(700)
+        painter.setBrush(down      ? Theme::darkShade(900)
+                         : hovered ? Theme::darkShade(700)
                                    : Theme::primaryFill());
         painter.drawRoundedRect(box, radius, radius);
         if (focusRing) {
@@ -78,12 +78,12 @@ void drawButton(const QStyleOptionButton& option, QPainter& painter, const QWidg
         }
     } else {
         constexpr qreal radius = 9;
-        const bool onDark = widget && widget->property(GameStyle::onDarkProperty).toBool();
+        const bool onDark = widget && widget->property(Style::onDarkProperty).toBool();
         QColor fill = Qt::transparent;
         if (down)
-            fill = onDark ? Theme::colours().onDarkPressed : Theme::tint(100);
+            fill = onDark ? Theme::colours().onDarkPressed : Theme::paleTint(100);
         else if (hovered || focusRing)
-            fill = onDark ? Theme::colours().onDarkHover : Theme::tint(50);
+            fill = onDark ? Theme::colours().onDarkHover : Theme::paleTint(50);
         painter.setBrush(fill);
         if (focusRing)
             painter.setPen(QPen(ink, 2));
@@ -112,7 +112,7 @@ bool readOnly(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QProgressBar*>(widget);
 }
 
-// What PE_FrameFocusRect draws round option.rect (see GameStyle).
+// What PE_FrameFocusRect draws round option.rect (see Style).
 void drawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -123,11 +123,11 @@ void drawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget
         const QRect box = option.rect.adjusted(-side, -above, side, bar + 1);
         const bool onDark = option.palette.color(QPalette::WindowText).lightnessF() > 0.6;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(onDark ? Theme::colours().onDarkHover : Theme::tint(50));
+        painter.setBrush(onDark ? Theme::colours().onDarkHover : Theme::paleTint(50));
         painter.drawRoundedRect(QRectF(box), 4, 4);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRect(box.left(), box.bottom() - bar + 1, box.width(), bar),
-                         onDark ? Theme::colours().focusOnFill : Theme::tint(800));
+                         onDark ? Theme::colours().focusOnFill : Theme::darkShade(800));
     } else {
         painter.setPen(QPen(Theme::primaryFill(), 2));
         painter.setBrush(Qt::NoBrush);
@@ -145,10 +145,10 @@ void drawIconButton(const QStyleOptionToolButton& option, QPainter& painter) {
     if (option.state & QStyle::State_Sunken)
         fill = Theme::colours().pressShade;
     else if (focusRing)
-        fill = Theme::tint(50);
+        fill = Theme::paleTint(50);
     else if (option.state & QStyle::State_MouseOver)
         fill = Theme::colours().hoverShade;
-    painter.setPen(focusRing ? QPen(Theme::tint(800), 3) : Qt::NoPen);
+    painter.setPen(focusRing ? QPen(Theme::darkShade(800), 3) : Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(disc);
     const QSize side = option.iconSize;
@@ -159,10 +159,10 @@ void drawIconButton(const QStyleOptionToolButton& option, QPainter& painter) {
     painter.restore();
 }
 
-void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
+void drawSurface(Style::Look look, const QRect& rect, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (look == GameStyle::Look::card) {
+    if (look == Style::Look::card) {
         const QRectF face = QRectF(rect).adjusted(1, 1, -1, -4);
         const SoftShadow shadow{
             .color = Theme::colours().cardShadow, .layers = 3, .drop = 1, .spread = {0.5, 0}};
@@ -175,12 +175,12 @@ void drawSurface(GameStyle::Look look, const QRect& rect, QPainter& painter) {
     }
     QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
-    if (look == GameStyle::Look::badge) {
+    if (look == Style::Look::badge) {
         const qreal radius = std::min(box.height() / 2, 18.0);
         outline.addRoundedRect(box, radius, radius);
         painter.setBrush(Theme::colours().badgeFill);
     } else {
-        constexpr qreal tail = GameStyle::bubbleTail;
+        constexpr qreal tail = Style::bubbleTail;
         box.setTop(box.top() + tail);
         outline.addRoundedRect(box, 14, 14);
         QPainterPath pointer;
@@ -214,12 +214,12 @@ int filledSlots(const QStyleOptionProgressBar& bar) {
     if (range <= 0)
         return 0;
     const qint64 done = std::clamp<qint64>(qint64(bar.progress) - bar.minimum, 0, range);
-    return int((done * GameStyle::progressSlots + range - 1) / range);
+    return int((done * Style::progressSlots + range - 1) / range);
 }
 
 // The distance from one slot's start to the next for a track of the given room.
 int slotPitch(int room) {
-    return std::clamp(room / GameStyle::progressSlots, narrowestPitch, widestPitch);
+    return std::clamp(room / Style::progressSlots, narrowestPitch, widestPitch);
 }
 
 // The free space after a slot: about a quarter of the pitch, and never less than 1 px, so a
@@ -240,7 +240,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
         painter->drawText(QRect(0, 0, captionWidth + 1, inner.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
-    const int slotCount = GameStyle::progressSlots;
+    const int slotCount = Style::progressSlots;
     const int filled = filledSlots(bar);
     const int top = (inner.height() - slotHeight) / 2;
     const int pitch = slotPitch(inner.width() - captionWidth);
@@ -265,21 +265,21 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
 
 } // namespace
 
-GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+Style::Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
-void GameStyle::setLook(QWidget* widget, Look look) {
+void Style::setLook(QWidget* widget, Look look) {
     widget->setProperty(lookProperty, int(look));
 }
 
-QColor GameStyle::buttonInk(const QStyleOptionButton& option, const QWidget* widget) {
+QColor Style::buttonInk(const QStyleOptionButton& option, const QWidget* widget) {
     if (raised(option))
         return Theme::colours().lightInk;
     const bool onDark = widget && widget->property(onDarkProperty).toBool();
-    return onDark ? Theme::tint(100) : Theme::primaryFill();
+    return onDark ? Theme::paleTint(100) : Theme::primaryFill();
 }
 
-void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const {
     switch (element) {
     case PE_FrameFocusRect:
         if (ringShown(*option))
@@ -295,7 +295,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->setBrush(option->palette.base());
         painter->drawRoundedRect(box, 6, 6);
         if (option->state & State_HasFocus) {
-            painter->setPen(QPen(Theme::tint(800), fieldFrame));
+            painter->setPen(QPen(Theme::darkShade(800), fieldFrame));
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(box, 6, 6);
         }
@@ -307,8 +307,8 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
 }
 
-void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                            const QWidget* widget) const {
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const {
     const std::optional<Look> look = lookOf(widget);
     if (element == CE_PushButton && look == Look::button)
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
@@ -323,16 +323,16 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                   QPainter* painter, const QWidget* widget) const {
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                               QPainter* painter, const QWidget* widget) const {
     if (control == CC_ToolButton && lookOf(widget) == Look::iconButton)
         if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option))
             return drawIconButton(*button, *painter);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                                  const QWidget* widget) const {
+QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                              const QWidget* widget) const {
     if (type == CT_PushButton && lookOf(widget) == Look::button)
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             const QFontMetrics& metrics = button->fontMetrics;
@@ -352,8 +352,8 @@ QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                           const QWidget* widget) const {
+int Style::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                       const QWidget* widget) const {
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
         return fieldFrame;
     if (metric == PM_ScrollBarExtent)

@@ -1,4 +1,4 @@
-#include "ui/style/password_mask.h"
+#include "ui/accessibility/password_mask.h"
 
 #include <QLineEdit>
 #include <QStyle>
