@@ -404,11 +404,9 @@ private slots:
                                               "Login"};
         // After its controls, the pet screen's mood (sad at the start), coins and happiness, to
         // be read there.
-        QTest::newRow("pet") << QStringList{"Login"}
-                             << QStringList{
-                                    "Tasks",    "Shop",      AnimalImage::descriptionOf(Mood::sad),
-                                    "Coins: 0", "Happiness", "Back",
-                                    "FAQ"};
+        const QString mood = AnimalImage::descriptionOf(Mood::sad);
+        const QStringList pet{"Tasks", "Shop", mood, "Coins: 0", "Happiness", "Back", "FAQ"};
+        QTest::newRow("pet") << QStringList{"Login"} << pet;
         // One band per costume row, in table order, then the title bar's arrow.
         QStringList shop;
         for (const Costume& costume : costumes)

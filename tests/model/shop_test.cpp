@@ -2,6 +2,8 @@
 #include "tests/model/game_state_fixture.h"
 
 #include <cctype>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,15 @@ struct Flags {
     std::vector<bool> owned, worn;
     bool operator==(const Flags&) const = default;
 };
+
+void PrintTo(const Flags& f, std::ostream* os) {
+    *os << "owned";
+    for (bool owned : f.owned)
+        *os << ' ' << owned;
+    *os << ", worn";
+    for (bool worn : f.worn)
+        *os << ' ' << worn;
+}
 
 Flags flags() {
     Flags f;
@@ -45,22 +56,8 @@ std::size_t otherRow(std::size_t row) {
     return row == 0 ? 1 : 0;
 }
 
-// A tap on a row's item, from a state made of the row's own price and flags.
-enum class Case {
-    oneCoinShort,         // price - 1, nothing owned: refused, nothing changes
-    exactPrice,           // price: bought, 0 left, owned and worn
-    priceAndChange,       // price + 200: 200 left
-    shortWithAnotherWorn, // price - 1, another item owned and worn: refused
-    ownedAtZeroCoins,     // owned, another worn, 0 coins: worn again for free
-    alreadyWorn,          // owned and worn: true, nothing changes
-};
-
-struct ShopCase {
-    std::size_t row;
-    Case kind;
-};
-
-// The case's starting coins and flags, the result expected, and the coins and flags after.
+// A tap on a row's item from a state made of the row's own price and flags: the coins and
+// flags before, the result expected, and the coins and flags after.
 struct Expected {
     std::int64_t coinsBefore;
     Flags before;
@@ -69,47 +66,48 @@ struct Expected {
     Flags after;
 };
 
-Expected expected(const ShopCase& c) {
-    const std::int64_t price = costumes[c.row].price;
-    const std::size_t other = otherRow(c.row);
-    const Flags none = ownedAndWorn({}, std::nullopt);
-    const Flags bought = ownedAndWorn({c.row}, c.row);
-    const Flags otherWorn = ownedAndWorn({other}, other);
-    switch (c.kind) {
-    case Case::oneCoinShort:
-        return {price - 1, none, false, price - 1, none};
-    case Case::exactPrice:
-        return {price, none, true, 0, bought};
-    case Case::priceAndChange:
-        return {price + 200, none, true, 200, bought};
-    case Case::shortWithAnotherWorn:
-        return {price - 1, otherWorn, false, price - 1, otherWorn};
-    case Case::ownedAtZeroCoins:
-        return {0, ownedAndWorn({c.row, other}, other), true, 0,
-                ownedAndWorn({c.row, other}, c.row)};
-    case Case::alreadyWorn:
-        break;
-    }
-    return {10, bought, true, 10, bought};
-}
+struct Kind {
+    const char* name;
+    Expected (*of)(std::size_t row);
+};
 
-std::string caseName(Case kind) {
-    switch (kind) {
-    case Case::oneCoinShort:
-        return "OneCoinShort";
-    case Case::exactPrice:
-        return "ExactPrice";
-    case Case::priceAndChange:
-        return "PriceAndChange";
-    case Case::shortWithAnotherWorn:
-        return "OneCoinShortWithAnotherItemWorn";
-    case Case::ownedAtZeroCoins:
-        return "OwnedAtZeroCoins";
-    case Case::alreadyWorn:
-        break;
-    }
-    return "AlreadyWorn";
-}
+const Flags none = ownedAndWorn({}, std::nullopt);
+
+const Kind kinds[] = {
+    {"OneCoinShort", // nothing owned: refused, nothing changes
+     [](std::size_t row) -> Expected {
+         const std::int64_t price = costumes[row].price;
+         return {price - 1, none, false, price - 1, none};
+     }},
+    {"ExactPrice", // bought: nothing left, owned and worn
+     [](std::size_t row) -> Expected {
+         return {costumes[row].price, none, true, 0, ownedAndWorn({row}, row)};
+     }},
+    {"PriceAndChange",
+     [](std::size_t row) -> Expected {
+         return {costumes[row].price + 200, none, true, 200, ownedAndWorn({row}, row)};
+     }},
+    {"OneCoinShortWithAnotherItemWorn", // refused, whatever else is owned
+     [](std::size_t row) -> Expected {
+         const std::int64_t price = costumes[row].price;
+         const Flags otherWorn = ownedAndWorn({otherRow(row)}, otherRow(row));
+         return {price - 1, otherWorn, false, price - 1, otherWorn};
+     }},
+    {"OwnedAtZeroCoins", // worn again for free, the other taken off
+     [](std::size_t row) -> Expected {
+         const std::size_t other = otherRow(row);
+         return {0, ownedAndWorn({row, other}, other), true, 0, ownedAndWorn({row, other}, row)};
+     }},
+    {"AlreadyWorn", // true, nothing changes
+     [](std::size_t row) -> Expected {
+         return {10, ownedAndWorn({row}, row), true, 10, ownedAndWorn({row}, row)};
+     }},
+};
+
+struct ShopCase {
+    std::size_t row;
+    const Kind* kind;
+};
 
 // A row's name as a test-name part: letters and digits only, "TopHat".
 std::string rowName(std::size_t row) {
@@ -120,25 +118,28 @@ std::string rowName(std::size_t row) {
     return name;
 }
 
-// Every case for every row of the table.
+// Every kind of tap on every row of the table.
 std::vector<ShopCase> everyCase() {
     std::vector<ShopCase> cases;
     for (std::size_t row = 0; row < costumes.size(); ++row)
-        for (Case kind : {Case::oneCoinShort, Case::exactPrice, Case::priceAndChange,
-                          Case::shortWithAnotherWorn, Case::ownedAtZeroCoins, Case::alreadyWorn})
-            cases.push_back({row, kind});
+        for (const Kind& kind : kinds)
+            cases.push_back({row, &kind});
     return cases;
 }
 
+std::string nameOf(const ShopCase& c) {
+    return rowName(c.row) + c.kind->name;
+}
+
 void PrintTo(const ShopCase& c, std::ostream* os) {
-    *os << rowName(c.row) << caseName(c.kind);
+    *os << nameOf(c);
 }
 
 class BuyOrEquipTest : public GameStateTest, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(BuyOrEquipTest, Rule) {
     const ShopCase& c = GetParam();
-    const Expected e = expected(c);
+    const Expected e = c.kind->of(c.row);
     Data::coins = e.coinsBefore;
     setFlags(e.before);
     EXPECT_EQ(buyOrEquip(costumes[c.row].item), e.result);
@@ -147,9 +148,7 @@ TEST_P(BuyOrEquipTest, Rule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, BuyOrEquipTest, ::testing::ValuesIn(everyCase()),
-                         [](const auto& info) {
-                             return rowName(info.param.row) + caseName(info.param.kind);
-                         });
+                         [](const auto& info) { return nameOf(info.param); });
 
 // For every two items: buy one, buy the other (the first stays owned, no longer worn), then put
 // the first on again for nothing.
