@@ -6,6 +6,7 @@
 // boxes are groups, headings are headings.
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "app/widgets/happiness_meter.h"
 #include "tests/support/game_harness.h"
 #include "ui/widgets/card.h"
@@ -117,10 +118,11 @@ private slots:
                              << QStringList{"Back", "FAQ", "Tasks", "Shop", "Patches the fox, sad"};
         QTest::newRow("tasks") << QStringList{"Login", "Tasks"}
                                << QStringList{"Back", "Complete", "Refresh"};
-        QTest::newRow("shop") << QStringList{"Login", "Shop"}
-                              << QStringList{"Back", "Top Hat - Cost: 150pts",
-                                             "Shoes - Cost: 500pts",
-                                             "Birthday Hat - Cost: 1000pts"};
+        // The arrow and each costume row's band.
+        QStringList shop{"Back"};
+        for (const Costume& costume : costumes)
+            shop << QString::fromStdString(shopLabelOf(costume.item));
+        QTest::newRow("shop") << QStringList{"Login", "Shop"} << shop;
         QTest::newRow("faq") << QStringList{"Login", "FAQ"} << QStringList{"Back", "Fernquill"};
     }
 
@@ -160,7 +162,8 @@ private slots:
         QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks"
                                << "Complete" << QAccessible::LayeredPane;
         QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop"
-                              << "Top Hat - Cost: 150pts" << QAccessible::LayeredPane;
+                              << QString::fromStdString(shopLabelOf(costumes.front().item))
+                              << QAccessible::LayeredPane;
         QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ"
                              << "FAQs" << QAccessible::LayeredPane;
     }

@@ -2,7 +2,9 @@
 // focus, Space and Enter press, Escape and Alt+Left take the standard back. Every key goes
 // where a real key press goes, to the widget that has the focus.
 #include "app/model/TaskManager.h"
+#include "app/model/animal_image.h"
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "app/screens/animal_page.h"
 #include "app/screens/login_page.h"
 #include "app/screens/questions_page.h"
@@ -12,6 +14,7 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/widgets/acknowledgement.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
@@ -29,6 +32,11 @@ QString focusedName() {
 QString focusedObject() {
     const QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QStringLiteral("<nothing>");
+}
+
+// The shop's label of a costume row, which names its picture band.
+QString labelOf(const Costume& costume) {
+    return QString::fromStdString(shopLabelOf(costume.item));
 }
 
 // Whether the whole of w shows in its window, not cut off by a scrolling body or its edge.
@@ -119,30 +127,34 @@ private slots:
         QVERIFY(key(Qt::Key_Return));
         QVERIFY(game.top<AnimalPage>());
 
-        // Shop: buy the shoes, then wear the top hat bought first.
+        // Shop: buy the first item, then the second, then wear the first again.
+        const Costume& first = costumes[0];
+        const Costume& second = costumes[1];
+        const std::int64_t spent = first.price + second.price;
         QVERIFY2(tabTo("Shop"), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Return));
         QVERIFY(game.top<ShopPage>());
         const std::int64_t before = Data::coins;
-        QVERIFY2(tabTo("Top Hat - Cost: 150pts"), qPrintable(focusedName()));
+        QVERIFY2(tabTo(labelOf(first)), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Space));
-        QCOMPARE(focusedName(), QString("Top Hat - Cost: 150pts")); // on the fresh shop
-        QVERIFY2(tabTo("Shoes - Cost: 500pts"), qPrintable(focusedName()));
+        QCOMPARE(focusedName(), labelOf(first)); // on the fresh shop
+        QVERIFY2(tabTo(labelOf(second)), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Return));
-        QCOMPARE(focusedName(), QString("Shoes - Cost: 500pts"));
-        QCOMPARE(Data::coins, before - 650);
-        QVERIFY(Data::shoesEquipped);
-        QVERIFY2(tabTo("Top Hat - Cost: 150pts", true), qPrintable(focusedName()));
+        QCOMPARE(focusedName(), labelOf(second));
+        QCOMPARE(Data::coins, before - spent);
+        QVERIFY(Data::flagsOf(second.item).equipped);
+        QVERIFY2(tabTo(labelOf(first), true), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Space));
-        QCOMPARE(Data::coins, before - 650);
-        QVERIFY(Data::topHatEquipped);
-        QVERIFY(!Data::shoesEquipped);
-        QCOMPARE(game.top<ShopPage>()->coins(), std::to_string(before - 650));
+        QCOMPARE(Data::coins, before - spent);
+        QVERIFY(Data::flagsOf(first.item).equipped);
+        QVERIFY(!Data::flagsOf(second.item).equipped);
+        QCOMPARE(game.top<ShopPage>()->coins(), std::to_string(before - spent));
 
         QVERIFY2(tabTo("Back", true), qPrintable(focusedName()));
         QVERIFY(key(Qt::Key_Space));
         QVERIFY(game.top<AnimalPage>());
-        QVERIFY(game.top<AnimalPage>()->view().imagePath.find("tophat") != std::string::npos);
+        QVERIFY(game.top<AnimalPage>()->view().imagePath.find(first.foxSuffix) !=
+                std::string::npos);
 
         // FAQ, left with Escape and then with Alt+Left.
         const std::size_t depth = game.navigator().depth();
@@ -164,23 +176,29 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<qint64>("coins");
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("control"); // a task button's object name
+        QTest::addColumn<QString>("item");    // or the label of the shop item whose band it is
         QTest::addColumn<int>("opened");
         const QSize full(480, 672);
         const QSize small(480, 420);
         const QStringList tasks{"Login", "Tasks"};
         const QStringList shop{"Login", "Shop"};
-        QTest::newRow("complete, third card") << full << tasks << qint64(0) << "complete2" << 1;
-        QTest::newRow("refresh, third card") << full << tasks << qint64(0) << "refresh2" << 1;
+        QTest::newRow("complete, third card")
+            << full << tasks << qint64(0) << "complete2" << QString() << 1;
+        QTest::newRow("refresh, third card")
+            << full << tasks << qint64(0) << "refresh2" << QString() << 1;
         QTest::newRow("complete, fifth card, short window")
-            << small << tasks << qint64(0) << "complete4" << 1;
+            << small << tasks << qint64(0) << "complete4" << QString() << 1;
         QTest::newRow("refresh, fifth card, short window")
-            << small << tasks << qint64(0) << "refresh4" << 1;
-        QTest::newRow("buy the top hat") << full << shop << qint64(150) << "band0" << 1;
-        QTest::newRow("buy the birthday hat, short window")
-            << small << shop << qint64(1000) << "band2" << 1;
-        QTest::newRow("birthday hat unaffordable, short window")
-            << small << shop << qint64(999) << "band2" << 0;
+            << small << tasks << qint64(0) << "refresh4" << QString() << 1;
+        const Costume& firstItem = costumes.front();
+        const Costume& lastItem = costumes.back();
+        QTest::newRow("buy the first item")
+            << full << shop << qint64(firstItem.price) << QString() << labelOf(firstItem) << 1;
+        QTest::newRow("buy the last item, short window")
+            << small << shop << qint64(lastItem.price) << QString() << labelOf(lastItem) << 1;
+        QTest::newRow("last item unaffordable, short window")
+            << small << shop << qint64(lastItem.price - 1) << QString() << labelOf(lastItem) << 0;
     }
 
     void focusStaysOnThePressedControl() {
@@ -188,10 +206,17 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(qint64, coins);
         QFETCH(QString, control);
+        QFETCH(QString, item);
         QFETCH(int, opened);
         GameHarness game(size);
         Data::coins = coins;
         QCOMPARE(game.follow(path), QString());
+        if (!item.isEmpty()) {
+            const QAbstractButton* band = game.button(item);
+            QVERIFY2(band, qPrintable(item));
+            control = band->objectName();
+            QVERIFY2(!control.isEmpty(), qPrintable(item + " has no object name"));
+        }
         QVERIFY2(tabToObject(control), qPrintable(focusedObject()));
         QVERIFY(wholeOnScreen(QApplication::focusWidget()));
         const std::size_t depth = game.navigator().depth();
@@ -377,19 +402,16 @@ private slots:
         QTest::newRow("login") << QStringList{}
                                << QStringList{"Email Address", "Password", "Don't have an account?",
                                               "Login"};
-        // After its controls, the pet screen's mood, coins and happiness, to be read there.
-        QTest::newRow("pet") << QStringList{"Login"}
-                             << QStringList{"Tasks",
-                                            "Shop",
-                                            "Patches is a sad fox right now. Maybe do some tasks "
-                                            "to make him happier?",
-                                            "Coins: 0",
-                                            "Happiness",
-                                            "Back",
-                                            "FAQ"};
-        QTest::newRow("shop") << QStringList{"Login", "Shop"}
-                              << QStringList{"Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
-                                             "Birthday Hat - Cost: 1000pts", "Back"};
+        // After its controls, the pet screen's mood (sad at the start), coins and happiness, to
+        // be read there.
+        const QString mood = AnimalImage::descriptionOf(Mood::sad);
+        const QStringList pet{"Tasks", "Shop", mood, "Coins: 0", "Happiness", "Back", "FAQ"};
+        QTest::newRow("pet") << QStringList{"Login"} << pet;
+        // One band per costume row, in table order, then the title bar's arrow.
+        QStringList shop;
+        for (const Costume& costume : costumes)
+            shop << labelOf(costume);
+        QTest::newRow("shop") << QStringList{"Login", "Shop"} << (shop << "Back");
         // The FAQ's heading, questions and answers, in reading order.
         QTest::newRow("faq") << QStringList{"Login", "FAQ"}
                              << QStringList{

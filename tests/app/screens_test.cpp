@@ -37,6 +37,11 @@
 
 namespace {
 
+// The pet picture plain with item worn: the item's suffix, from its costume row, before ".png".
+QString wearing(QString plain, ShopItem item) {
+    return plain.insert(plain.size() - qsizetype(qstrlen(".png")), costumeOf(item).foxSuffix);
+}
+
 QStringList stack(const ui::Navigator& navigator) {
     QStringList kinds;
     for (std::size_t i = 0; i < navigator.depth(); ++i)
@@ -666,11 +671,11 @@ private slots:
         Data::happiness = 80;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Shop"));
-        QVERIFY(game.press("Birthday Hat - Cost: 1000pts"));
+        QVERIFY(game.press(QString::fromStdString(shopLabelOf(ShopItem::birthdayHat))));
         QVERIFY(game.press("Back"));
-        QCOMPARE(game.top<AnimalPage>()->view().imagePath,
-                 "assets/fox-images/happy-fox-birth-hat.png");
-        QCOMPARE(Data::coins, 200);
+        QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath),
+                 wearing("assets/fox-images/happy-fox.png", ShopItem::birthdayHat));
+        QCOMPARE(Data::coins, 1200 - costumeOf(ShopItem::birthdayHat).price);
     }
 
     void typedTextStaysWhileCoveredAndGoesWithItsScreen() {
@@ -790,9 +795,11 @@ private slots:
             described |= w->accessibleDescription() == "70 out of 100";
         QVERIFY(described);
         QVERIFY(game.press("Shop"));
-        for (const char* name : {"Back", "Top Hat - Cost: 150pts", "Shoes - Cost: 500pts",
-                                 "Birthday Hat - Cost: 1000pts"})
-            QVERIFY2(names().contains(name), name);
+        QStringList shop{"Back"};
+        for (const Costume& costume : costumes)
+            shop << QString::fromStdString(shopLabelOf(costume.item));
+        for (const QString& name : shop)
+            QVERIFY2(names().contains(name), qPrintable(name));
     }
 
     void altTextFollowsThePicture_data() {
@@ -802,12 +809,15 @@ private slots:
         QTest::addColumn<QString>("alt");
         QTest::newRow("sad") << 30 << -1 << "assets/fox-images/sad-fox.png"
                              << "Patches the fox, sad";
-        QTest::newRow("neutral hat") << 50 << 0 << "assets/fox-images/neutral-fox-tophat.png"
-                                     << "Patches the fox, neutral, wearing the top hat";
-        QTest::newRow("happy shoes") << 80 << 1 << "assets/fox-images/happy-fox-shoes.png"
-                                     << "Patches the fox, happy, wearing the shoes";
-        QTest::newRow("happy birthday") << 100 << 2 << "assets/fox-images/happy-fox-birth-hat.png"
-                                        << "Patches the fox, happy, wearing the birthday hat";
+        QTest::newRow("neutral hat")
+            << 50 << 0 << wearing("assets/fox-images/neutral-fox.png", costumes[0].item)
+            << "Patches the fox, neutral, wearing the top hat";
+        QTest::newRow("happy shoes")
+            << 80 << 1 << wearing("assets/fox-images/happy-fox.png", costumes[1].item)
+            << "Patches the fox, happy, wearing the shoes";
+        QTest::newRow("happy birthday")
+            << 100 << 2 << wearing("assets/fox-images/happy-fox.png", costumes[2].item)
+            << "Patches the fox, happy, wearing the birthday hat";
     }
 
     // The picture's words for screen readers say what the chosen picture shows.

@@ -4,6 +4,7 @@
 // on the FAQ's heading, and the pet screen scrolled to its end.
 // Usage: screenshots OUTPUT_DIR [WIDTHxHEIGHT]
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "app/screens/animal_page.h"
 #include "tests/support/game_harness.h"
 #include "ui/widgets/page_body.h"
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
             ++failures;
         }
     };
-    auto focusOn = [&](const char* objectName) {
+    auto focusOn = [&](const QString& objectName) {
         if (!tabTo(objectName)) {
-            std::fprintf(stderr, "Tab does not reach %s\n", objectName);
+            std::fprintf(stderr, "Tab does not reach %s\n", qPrintable(objectName));
             ++failures;
         }
     };
@@ -86,12 +87,12 @@ int main(int argc, char** argv) {
     game.press("Back");
     game.press("Shop");
     shot("5-shop");
-    focusOn("band2");
-    shot("5-shop-birthday-hat");
-    game.press("Top Hat - Cost: 150pts");
+    focusOn(QString::fromStdString(shopLabelOf(costumes.back().item)));
+    shot("5-shop-last-item-focused");
+    game.press(QString::fromStdString(shopLabelOf(costumes.front().item)));
     shot("5-shop-bought");
     game.press("Back");
-    shot("6-pet-happy-tophat");
+    shot("6-pet-happy-first-item");
     game.press("FAQ");
     shot("7-faq");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);

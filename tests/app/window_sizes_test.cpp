@@ -5,6 +5,7 @@
 // where a page scrolls, its bottom edge says so while more lies below.
 #include "app/model/TaskManager.h"
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "tests/support/game_harness.h"
 #include "ui/core/navigator.h"
 #include "ui/style/theme.h"
@@ -101,6 +102,11 @@ bool near(QRgb a, QRgb b) {
            24;
 }
 
+// The shop's label of a costume row, which names its picture band.
+QString labelOf(const Costume& costume) {
+    return QString::fromStdString(shopLabelOf(costume.item));
+}
+
 bool scrolls(QWidget* page) {
     for (ui::PageBody* body : page->findChildren<ui::PageBody*>())
         if (body->verticalScrollBar()->maximum() > 0)
@@ -186,8 +192,9 @@ private slots:
         QVERIFY(checked >= 4);
     }
 
-    // The pet and task screens scroll in a short window; login, sign-up, shop and the FAQ (whose
-    // paragraphs Tab reaches) only when a control would be cut off otherwise.
+    // The pet and task screens and the FAQ scroll in a short window, whenever their content does
+    // not fit (nothing of the FAQ's text is cut off: Tab reaches each paragraph and scrolls it
+    // into view); login, sign-up and the shop only when a control would be cut off otherwise.
     void whatScrollsInAShortWindow_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
@@ -197,7 +204,7 @@ private slots:
         QTest::newRow("shop") << shortSize << QStringList{"Login", "Shop"} << true;
         QTest::newRow("login") << QSize(480, 360) << QStringList{} << true;
         QTest::newRow("sign-up") << shortSize << QStringList{"Don't have an account?"} << false;
-        QTest::newRow("faq") << QSize(480, 360) << QStringList{"Login", "FAQ"} << true;
+        QTest::newRow("faq") << shortSize << QStringList{"Login", "FAQ"} << true;
     }
 
     void whatScrollsInAShortWindow() {
@@ -447,7 +454,8 @@ private slots:
     void theNoteCoversNoControl_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<QString>("press"); // the object name of the control pressed
+        QTest::addColumn<QString>("press"); // the object name of the task button pressed
+        QTest::addColumn<QString>("item");  // or the label of the shop item whose band it is
         const std::pair<const char*, QSize> sizes[] = {
             {"default", defaultSize}, {"short", shortSize},         {"wide", wideSize},
             {"narrow", narrowSize},   {"maximised", maximisedSize},
@@ -455,9 +463,9 @@ private slots:
         for (const auto& [name, size] : sizes) {
             for (const char* press : {"complete4", "refresh0"})
                 QTest::newRow(qPrintable(QString("%1 tasks %2").arg(name, press)))
-                    << size << QStringList{"Login", "Tasks"} << press;
+                    << size << QStringList{"Login", "Tasks"} << press << QString();
             QTest::newRow(qPrintable(QString("%1 shop").arg(name)))
-                << size << QStringList{"Login", "Shop"} << "band2";
+                << size << QStringList{"Login", "Shop"} << QString() << labelOf(costumes.back());
         }
     }
 
@@ -465,11 +473,13 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QStringList, path);
         QFETCH(QString, press);
+        QFETCH(QString, item);
         GameHarness game(size);
-        Data::coins = 1000;
+        Data::coins = costumes.back().price; // enough for the last item
         QCOMPARE(game.follow(path), QString());
-        auto* control = game.page()->findChild<QAbstractButton*>(press);
-        QVERIFY(control);
+        auto* control =
+            item.isEmpty() ? game.page()->findChild<QAbstractButton*>(press) : game.button(item);
+        QVERIFY2(control, qPrintable(press + item));
         control->click();
         QTRY_VERIFY(ui::Acknowledgement::on(game.page()) &&
                     ui::Acknowledgement::on(game.page())->isVisible());
@@ -640,9 +650,10 @@ private slots:
             if (label->text() == "Only one item can be equipped to pet at a time")
                 above = inkedRows(inWindow(label)).second;
         QVERIFY(above > 0);
-        for (const char* item : {"band0", "band1", "band2"}) {
-            auto* band = game.page()->findChild<QAbstractButton*>(item);
-            QVERIFY(band);
+        for (const Costume& costume : costumes) {
+            const QString item = labelOf(costume);
+            const QAbstractButton* band = game.button(item);
+            QVERIFY2(band, qPrintable(item));
             QLabel* caption = nullptr;
             for (QLabel* label : game.page()->findChildren<QLabel*>())
                 if (label->text() == band->accessibleName())

@@ -11,6 +11,11 @@ const std::string sadText =
 const std::string neutralText = "Patches is a neutral fox, but he still is not happy.";
 const std::string happyText = "Patches is a happy fox! Great job!";
 
+// The pet picture plain with item worn: the item's suffix, from its costume row, before ".png".
+std::string wearing(std::string plain, ShopItem item) {
+    return plain.insert(plain.size() - std::string(".png").size(), costumeOf(item).foxSuffix);
+}
+
 // A number as a test-name part: letters and digits only, "Minus40" for -40.
 std::string signedName(std::int64_t value) {
     return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
@@ -47,15 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
         MoodCase{67, false, false, false, "assets/fox-images/happy-fox.png", happyText},
         MoodCase{100, false, false, false, "assets/fox-images/happy-fox.png", happyText},
         MoodCase{-40, false, false, false, "assets/fox-images/sad-fox.png", sadText},
-        MoodCase{10, true, false, false, "assets/fox-images/sad-fox-tophat.png", sadText},
-        MoodCase{50, false, true, false, "assets/fox-images/neutral-fox-shoes.png", neutralText},
-        MoodCase{80, false, false, true, "assets/fox-images/happy-fox-birth-hat.png", happyText},
-        MoodCase{-3, false, false, true, "assets/fox-images/sad-fox-birth-hat.png", sadText},
-        MoodCase{100, true, false, false, "assets/fox-images/happy-fox-tophat.png", happyText},
+        MoodCase{10, true, false, false, wearing("assets/fox-images/sad-fox.png", ShopItem::topHat),
+                 sadText},
+        MoodCase{50, false, true, false,
+                 wearing("assets/fox-images/neutral-fox.png", ShopItem::shoes), neutralText},
+        MoodCase{80, false, false, true,
+                 wearing("assets/fox-images/happy-fox.png", ShopItem::birthdayHat), happyText},
+        MoodCase{-3, false, false, true,
+                 wearing("assets/fox-images/sad-fox.png", ShopItem::birthdayHat), sadText},
+        MoodCase{100, true, false, false,
+                 wearing("assets/fox-images/happy-fox.png", ShopItem::topHat), happyText},
         // With several worn flags: top hat over shoes over birthday hat.
-        MoodCase{50, true, true, false, "assets/fox-images/neutral-fox-tophat.png", neutralText},
-        MoodCase{70, false, true, true, "assets/fox-images/happy-fox-shoes.png", happyText},
-        MoodCase{20, true, true, true, "assets/fox-images/sad-fox-tophat.png", sadText}),
+        MoodCase{50, true, true, false,
+                 wearing("assets/fox-images/neutral-fox.png", ShopItem::topHat), neutralText},
+        MoodCase{70, false, true, true, wearing("assets/fox-images/happy-fox.png", ShopItem::shoes),
+                 happyText},
+        MoodCase{20, true, true, true, wearing("assets/fox-images/sad-fox.png", ShopItem::topHat),
+                 sadText}),
     [](const ::testing::TestParamInfo<MoodCase>& info) {
         const MoodCase& c = info.param;
         std::string name = "Happiness" + signedName(c.happiness);

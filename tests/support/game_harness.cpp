@@ -60,14 +60,18 @@ GameHarness::~GameHarness() {
     resetTaskManager();
 }
 
+QAbstractButton* GameHarness::button(const QString& name) const {
+    for (QAbstractButton* button : page()->findChildren<QAbstractButton*>())
+        if (button->accessibleName() == name && button->isVisibleTo(page()))
+            return button;
+    return nullptr;
+}
+
 bool GameHarness::press(const QString& name) {
-    for (QAbstractButton* button : page()->findChildren<QAbstractButton*>()) {
-        if (button->accessibleName() == name && button->isVisibleTo(page())) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    QAbstractButton* pressed = button(name);
+    if (pressed)
+        pressed->click();
+    return pressed;
 }
 
 QString GameHarness::follow(const QStringList& names) {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+
 // Decorations on for as long as it lives, held still again after it however a test ends.
 struct MotionOn {
     MotionOn();
@@ -30,8 +32,10 @@ public:
 
     template <class T> T* top() const { return dynamic_cast<T*>(navigator().top()); }
 
-    // Clicks the first visible button on the top page whose accessible name is name.
-    // Returns false when there is none.
+    // The first visible button on the top page whose accessible name is name, or null.
+    QAbstractButton* button(const QString& name) const;
+
+    // Clicks button(name). Returns false when there is none.
     bool press(const QString& name);
 
     // Presses each of names in turn, each on the page the one before opened. Returns the first

@@ -5,13 +5,19 @@
 #include "ui/widgets/ripple_band.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
 namespace {
 
-const QString picture = "assets/Items/tophat.png";
+// A shop picture the assets hold, whichever it is: the band is shown with an item's picture.
+QString itemPicture() {
+    const QStringList items = QDir(":/assets/Items").entryList({"*.png"}, QDir::Files, QDir::Name);
+    return items.isEmpty() ? QString() : "assets/Items/" + items.first();
+}
 
 // Whether anything is drawn at (x, y) of a band's picture: its corner shows the background.
 bool drawnAt(const QImage& image, int x, int y) {
@@ -26,6 +32,9 @@ class RippleBandTest : public QObject {
 private slots:
     void initTestCase() { ui::Theme::apply({}); }
 
+    // A band whose picture cannot be drawn would show no picture to ring.
+    void init() { QTest::failOnWarning(QRegularExpression("^Cannot load picture ")); }
+
     // Above the picture's centre the band's top row stays empty, and a ring shows just below
     // it: the ring is drawn whole, not cut flat by the band's edge.
     void ringsStayInsideTheBand_data() {
@@ -36,6 +45,8 @@ private slots:
 
     void ringsStayInsideTheBand() {
         QFETCH(bool, hovered);
+        const QString picture = itemPicture();
+        QVERIFY2(!picture.isEmpty(), "no picture in the assets' Items folder");
         QWidget window;
         window.resize(440, 200);
         auto* band = new ui::RippleBand(
@@ -51,7 +62,7 @@ private slots:
             QTest::keyClick(band, Qt::Key_Shift); // the ring shows after keys
             QTRY_VERIFY(ui::FocusRing::shownOn(band));
         }
-        const QImage plain = [] {
+        const QImage plain = [&picture] {
             QWidget other;
             ui::RippleBand quiet(
                 picture, QSize(160, 160), ui::Fit::cover, "Top Hat", [] {}, &other);
