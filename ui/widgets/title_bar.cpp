@@ -102,10 +102,6 @@ void TitleBar::setTitleOpacity(qreal opacity) {
     title_->setPalette(palette);
 }
 
-QString TitleBar::title() const {
-    return title_->text();
-}
-
 void TitleBar::setLeading(Leading kind, const QIcon& icon, const QString& description,
                           std::function<void()> onTap) {
     leadingKind_ = kind;

@@ -45,7 +45,6 @@ public:
         return leadingKind_ == Leading::standardBack ? leading_ : nullptr;
     }
 
-    QString title() const;
     // The label showing the title (for a note that takes its place, and for tests).
     QLabel* titleLabel() const { return title_; }
 
