@@ -33,9 +33,8 @@ ui::PageContent QuestionsPage::render() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(0);
-    column->addWidget(
-        new ui::Picture("assets/images/logo.png", QSize(150, 150), ui::Fit::contain, "Fernquill"),
-        0, Qt::AlignHCenter);
+    column->addWidget(new ui::Picture("assets/images/logo.png", QSize(150, 150), "Fernquill"), 0,
+                      Qt::AlignHCenter);
     for (const Line& line : lines) {
         auto* paragraph = new ui::Paragraph(
             line.text,

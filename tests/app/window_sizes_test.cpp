@@ -7,6 +7,7 @@
 #include "app/model/data.h"
 #include "tests/support/game_harness.h"
 #include "ui/core/navigator.h"
+#include "ui/resources/picture_cache.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/card.h"
