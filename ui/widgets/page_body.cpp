@@ -41,10 +41,6 @@ PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWi
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &PageBody::followScrolling);
     connect(bar, &QScrollBar::rangeChanged, this, &PageBody::followScrolling);
-    // Qt shows or hides the bar for a new range only on a queued call, after the page has
-    // been grabbed for its transition: setting the policy places it for the range at once.
-    connect(bar, &QScrollBar::rangeChanged, this,
-            [this] { setVerticalScrollBarPolicy(verticalScrollBarPolicy()); });
 }
 
 bool PageBody::showsMoreBelow() const {
@@ -95,6 +91,19 @@ bool PageBody::viewportEvent(QEvent* event) {
                                 shown.width(), MoreBelow::fadeHeight);
     }
     return QScrollArea::viewportEvent(event);
+}
+
+bool PageBody::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    // Qt shows or hides the scroll bar for the range it had before this event and follows the
+    // new range only after the event has been handled, so a page could open with a stray bar
+    // narrowing its column, or without the bar it needs. Setting the policy again places the
+    // bar for the present range at once.
+    const QEvent::Type type = event->type();
+    if (isVisible() &&
+        (type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest))
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    return handled;
 }
 
 } // namespace ui

@@ -44,6 +44,7 @@ public:
     bool showsMoreBelow() const;
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     // Moves the focus as a plain widget does: the body's own focus handler scrolls.
     bool focusNextPrevChild(bool next) override;
