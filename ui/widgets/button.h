@@ -41,7 +41,6 @@ private:
     // The option the style paints and sizes the button from, without the glyph's picture.
     QStyleOptionButton styleOption() const;
 
-    Kind kind_;
     std::function<QIcon(QColor)> glyph_;
 };
 
