@@ -45,11 +45,7 @@ public:
     // What screen readers were told with this note: the note, then the summary.
     QString announced() const { return spoken_; }
 
-    // The note shown on page, or nullptr (for tests).
-    static Acknowledgement* on(const QWidget* page);
-
-    // How the note is drawn at present (for tests): its type, and the lines it takes.
-    const QFont& shownFont() const { return shownFont_; }
+    // The lines the note takes at present (for tests).
     int shownLines() const { return lines_; }
 
     ~Acknowledgement() override;
