@@ -97,7 +97,7 @@ class PetFigureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Held still, the figure draws exactly what a plain fitted picture of his path draws.
+    // Held still, the figure draws exactly what a plain picture of his path draws.
     void heldStillHeIsTheRestPicture() {
         GameHarness game;
         PetFigure* figure = petScreen(game, 30);
