@@ -19,6 +19,7 @@
 #include "ui/widgets/framed_box.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/page_start.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
 
@@ -85,15 +86,10 @@ QString AnimalPage::summary() const {
 }
 
 ui::PageContent AnimalPage::render() {
-    auto* bar = new ui::TitleBar("Fernquill");
+    const auto [bar, body, column] = ui::PageStart("Fernquill", {16, 12, 16, 16}, 12);
     bar->addTrailingAction(new ui::IconButton(GameIcons::help(ui::Theme::colours().onTitleBar),
                                               "FAQ", "Frequently asked questions",
                                               [] { ui::openFresh<QuestionsPage>(); }));
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(12);
 
     // The game's two main actions, on a shelf of their own just above Patches, so in a tall
     // window they stay with him rather than stand alone in the sky.

@@ -5,9 +5,10 @@
 #include "app/screens/sign_up.h"
 #include "app/widgets/night_scene.h"
 #include "ui/core/navigator.h"
+#include "ui/resources/picture_cache.h"
 #include "ui/widgets/button.h"
-#include "ui/widgets/fitted_picture.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/picture.h"
 #include "ui/widgets/text.h"
 
 #include <QVBoxLayout>
@@ -18,8 +19,8 @@ ui::PageContent LoginPage::render() {
 
     // At its own size, smaller only in a window too narrow for it.
     const QString logo = "assets/images/logo.png";
-    column->addWidget(new ui::FittedPicture(logo, ui::PictureCache::naturalSize(logo), "Fernquill"),
-                      0, Qt::AlignHCenter);
+    column->addWidget(new ui::Picture(logo, ui::PictureCache::naturalSize(logo), "Fernquill"), 0,
+                      Qt::AlignHCenter);
     column->addWidget(formHeading("Login Information"));
     column->addWidget(new ui::TextField(email_, "Email Address", exampleEmail, false));
     column->addWidget(new ui::TextField(password_, "Password", "9 Characters Only", true));

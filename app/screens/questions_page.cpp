@@ -4,9 +4,9 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/page_start.h"
 #include "ui/widgets/paragraph.h"
 #include "ui/widgets/picture.h"
-#include "ui/widgets/title_bar.h"
 
 #include <QVBoxLayout>
 
@@ -29,13 +29,9 @@ ui::PageContent QuestionsPage::render() {
         {"Course: GAME 1010\n", 18, false},
     };
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(0);
-    column->addWidget(
-        new ui::Picture("assets/images/logo.png", QSize(150, 150), ui::Fit::contain, "Fernquill"),
-        0, Qt::AlignHCenter);
+    const auto [bar, body, column] = ui::PageStart("Fernquill - FAQs", {24, 20, 24, 20}, 0);
+    column->addWidget(new ui::Picture("assets/images/logo.png", QSize(150, 150), "Fernquill"), 0,
+                      Qt::AlignHCenter);
     for (const Line& line : lines) {
         auto* paragraph = new ui::Paragraph(
             line.text,
@@ -51,6 +47,5 @@ ui::PageContent QuestionsPage::render() {
     column->addStretch(1);
 
     // What does not fit scrolls, so Tab shows every paragraph it reaches.
-    return {new ui::TitleBar("Fernquill - FAQs"),
-            new NightScene(new ui::PageBody(content, ui::Overflow::scroll))};
+    return {bar, new NightScene(new ui::PageBody(body, ui::Overflow::scroll))};
 }

@@ -9,6 +9,7 @@
 #include "ui/timing/shown_motion.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/page_start.h"
 #include "ui/widgets/ripple_band.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/title_bar.h"
@@ -56,16 +57,11 @@ QString ShopPage::summary() const {
 }
 
 ui::PageContent ShopPage::render() {
-    auto* bar = new ui::TitleBar("Fernquill");
-    bar->setLeadingChevron("Back to Patches", [] { ui::openFresh<AnimalPage>(); });
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
     // Small gaps: in the default window the whole shop shows without scrolling, also under a
     // window manager whose title bar and borders take the most of the window (470 x 638 for
     // the page). Each label stands nearer its own picture than the item above it.
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    const auto [bar, body, column] = ui::PageStart("Fernquill", {}, 0);
+    bar->setLeadingChevron("Back to Patches", [] { ui::openFresh<AnimalPage>(); });
     auto* coins = new ui::Text("Coins: " + QString::fromStdString(coins_),
                                {.alignment = Qt::AlignRight | Qt::AlignVCenter});
     coins->setContentsMargins(16, 0, 16, 0);

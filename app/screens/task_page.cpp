@@ -12,6 +12,7 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/page_body.h"
+#include "ui/widgets/page_start.h"
 #include "ui/widgets/title_bar.h"
 
 #include <QHBoxLayout>
@@ -71,13 +72,8 @@ std::array<std::string, 5> TaskPage::cards() const {
 }
 
 ui::PageContent TaskPage::render() {
-    auto* bar = new ui::TitleBar("Fernquill");
+    const auto [bar, body, column] = ui::PageStart("Fernquill", {12, 10, 12, 10}, 12);
     bar->setLeadingChevron("Back to Patches", [] { ui::openFresh<AnimalPage>(); });
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(12);
     // Decoration for the card whose "Complete" opened this screen; none when the game is held
     // still.
     const std::optional<Paid> paid = std::exchange(justPaid, std::nullopt);

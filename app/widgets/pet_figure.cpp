@@ -81,7 +81,7 @@ QVariantAnimation* progress(int ms, QObject* parent) {
 
 PetFigure::PetFigure(const QString& path, QSize size, const QString& altText,
                      std::optional<Mood> mood, QWidget* parent)
-    : ui::FittedPicture(path, size, altText, parent), mood_(mood) {
+    : ui::Picture(path, size, altText, parent), mood_(mood) {
     const Mood greeting = mood.value_or(Mood::neutral);
     auto* life = new QSequentialAnimationGroup;
     life->addPause(greetingLeadMs);
@@ -177,7 +177,7 @@ void PetFigure::step() {
 
 void PetFigure::paintEvent(QPaintEvent* event) {
     if (!moving()) {
-        ui::FittedPicture::paintEvent(event);
+        ui::Picture::paintEvent(event);
         return;
     }
     const qreal ratio = devicePixelRatioF();

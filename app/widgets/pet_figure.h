@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/mood.h"
-#include "ui/widgets/fitted_picture.h"
+#include "ui/widgets/picture.h"
 
 #include <optional>
 #include <vector>
@@ -14,7 +14,7 @@ class ShownMotion;
 }
 
 // Patches as the pet screen shows him: the picture the build chose, fitted and named exactly as
-// a ui::FittedPicture, and alive while he is seen. The first time he is seen he greets the
+// a ui::Picture, and alive while he is seen. The first time he is seen he greets the
 // player in the mood he was made with (a hop when happy, a curious lean when neutral, a slow
 // sigh when sad; each under a second), then he idles for good: he breathes (his top rises and
 // settles by a few pixels every 3 s, his bottom edge fixed) and blinks every few seconds.
@@ -28,7 +28,7 @@ class ShownMotion;
 // repainted only when it moves by a whole device pixel or the eyes open or close, and only over
 // the picture's box. Held still (ui::ShownMotion off), or before he is first seen, he is
 // exactly the rest picture.
-class PetFigure : public ui::FittedPicture {
+class PetFigure : public ui::Picture {
     Q_OBJECT
 
 public:

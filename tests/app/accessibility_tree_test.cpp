@@ -419,7 +419,7 @@ private slots:
     }
 
     void picturesAreGraphics() {
-        ui::Picture picture("assets/images/logo.png", QSize(10, 10), ui::Fit::contain, "Logo");
+        ui::Picture picture("assets/images/logo.png", QSize(10, 10), "Logo");
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&picture);
         QVERIFY(node);
         QCOMPARE(node->role(), QAccessible::Graphic);

@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(game.follow(path), QString());
         QWidget* before = game.page();
         QVERIFY(game.press(press));
-        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        const ui::Acknowledgement* note = game.page()->findChild<ui::Acknowledgement*>();
         if (heard.isEmpty()) {
             // No note; a task screen has no summary, a refused purchase opens nothing.
             QVERIFY(!note || note->text().isEmpty());
@@ -385,7 +385,7 @@ private slots:
         GameHarness game;
         Data::coins = 42;
         QVERIFY(game.press("Login"));
-        QVERIFY(!ui::Acknowledgement::on(game.page())); // heard, not seen
+        QVERIFY(!game.page()->findChild<ui::Acknowledgement*>()); // heard, not seen
         const QStringList announced = game.navigator().announcer()->announced();
         QVERIFY(!announced.isEmpty());
         QVERIFY2(QRegularExpression("^Patches\\. Patches is a sad fox.* Coins: 42\\. "

@@ -5,7 +5,7 @@
 #include "app/widgets/pet_figure.h"
 #include "tests/support/game_harness.h"
 #include "ui/timing/shown_motion.h"
-#include "ui/widgets/fitted_picture.h"
+#include "ui/widgets/picture.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -97,14 +97,14 @@ class PetFigureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Held still, the figure draws exactly what a plain fitted picture of his path draws.
+    // Held still, the figure draws exactly what a plain picture of his path draws.
     void heldStillHeIsTheRestPicture() {
         GameHarness game;
         PetFigure* figure = petScreen(game, 30);
         QVERIFY(figure);
         QCOMPARE(figure->motion()->state(), QAbstractAnimation::Stopped);
         QVERIFY(!figure->moving());
-        ui::FittedPicture plain(figure->path(), QSize(250, 250), figure->accessibleName());
+        ui::Picture plain(figure->path(), QSize(250, 250), figure->accessibleName());
         plain.resize(figure->size());
         QCOMPARE(figure->grab().toImage(), plain.grab().toImage());
     }
@@ -207,7 +207,7 @@ private slots:
         GameHarness game;
         PetFigure* figure = petScreen(game, 80);
         QVERIFY(figure);
-        ui::FittedPicture plain(figure->path(), QSize(250, 250), figure->accessibleName());
+        ui::Picture plain(figure->path(), QSize(250, 250), figure->accessibleName());
         plain.resize(figure->size());
         const QImage rest = plain.grab().toImage();
         MotionOn on;

@@ -854,7 +854,8 @@ private slots:
                            "your pet that allow you to "
                            "customize the way your pet looks to your  heart's content. Enjoy! "));
         QVERIFY(!texts.join(' ').contains("999"));
-        QCOMPARE(game.page()->findChild<ui::TitleBar*>()->title(), QString("Fernquill - FAQs"));
+        QCOMPARE(game.page()->findChild<ui::TitleBar*>()->titleLabel()->text(),
+                 QString("Fernquill - FAQs"));
     }
 
     // The FAQ's heading, reached by keys, gets a reading highlight one line of text high (not

@@ -8,6 +8,7 @@
 #include "app/model/shop_item.h"
 #include "tests/support/game_harness.h"
 #include "ui/core/navigator.h"
+#include "ui/resources/picture_cache.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/card.h"
@@ -481,10 +482,10 @@ private slots:
             item.isEmpty() ? game.page()->findChild<QAbstractButton*>(press) : game.button(item);
         QVERIFY2(control, qPrintable(press + item));
         control->click();
-        QTRY_VERIFY(ui::Acknowledgement::on(game.page()) &&
-                    ui::Acknowledgement::on(game.page())->isVisible());
+        QTRY_VERIFY(game.page()->findChild<ui::Acknowledgement*>() &&
+                    game.page()->findChild<ui::Acknowledgement*>()->isVisible());
         QCoreApplication::processEvents();
-        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        const ui::Acknowledgement* note = game.page()->findChild<ui::Acknowledgement*>();
         const QRect seen = inWindow(note);
         QVERIFY(game.window().rect().contains(seen));
         // On the title bar, whatever the size.
@@ -534,9 +535,9 @@ private slots:
         QVERIFY(bar);
         // The title's part of the bar, above the bar's bottom edge.
         const QRect title = inWindow(bar->titleLabel()).adjusted(0, 0, 0, -1);
-        QTRY_VERIFY(ui::Acknowledgement::on(game.page()) &&
-                    ui::Acknowledgement::on(game.page())->isVisible());
-        const ui::Acknowledgement* note = ui::Acknowledgement::on(game.page());
+        QTRY_VERIFY(game.page()->findChild<ui::Acknowledgement*>() &&
+                    game.page()->findChild<ui::Acknowledgement*>()->isVisible());
+        const ui::Acknowledgement* note = game.page()->findChild<ui::Acknowledgement*>();
         QVERIFY(note->announced().startsWith("Heard: " + text)); // then the pet's summary
         const QRect seen = inWindow(note);
         QVERIFY2(inWindow(bar).contains(seen), qPrintable(describe(note)));
@@ -560,7 +561,7 @@ private slots:
         // seconds).
         if (text != "New task")
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!ui::Acknowledgement::on(game.page()),
+        QTRY_VERIFY_WITH_TIMEOUT(!game.page()->findChild<ui::Acknowledgement*>(),
                                  2 * ui::Acknowledgement::shownMs);
         QCOMPARE(bar->titleOpacity(), 1.0);
         image = drawn(game.window());

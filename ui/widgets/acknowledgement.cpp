@@ -104,11 +104,6 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
     return new Acknowledgement(note.text, spoken.join(' '), page);
 }
 
-Acknowledgement* Acknowledgement::on(const QWidget* page) {
-    return page ? page->findChild<Acknowledgement*>(QString(), Qt::FindDirectChildrenOnly)
-                : nullptr;
-}
-
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
     : QLabel(text, page), spoken_(spoken), bar_(page->findChild<TitleBar*>()) {
     setTextFormat(Qt::PlainText);

@@ -9,21 +9,17 @@ namespace ui {
 class TitleBar;
 
 // The answer to a press: a short note ("+14 coins · +14 happiness") that a handler leaves with
-// acknowledge() before it opens the next screen. The navigator hands the waiting note to the
-// page it opens next: the note shows for shownMs on the page's title bar, in the room between
-// the bar's controls (never over one), and the title gives way to it: the title fades out
-// under the note as it comes and back as it goes (held still, the title is simply hidden while
-// the note shows). The note keeps to one line, in a smaller type where the room is short
-// (down to minimumPixelSize), on two lines only where one does not fit even so, and is cut off
-// with an ellipsis only where two do not fit either. A page without a title bar shows no note.
-// The window's Announcer says the note to screen readers, in its spoken words, after the page
-// has taken the focus; the control named by changed, when the page has one, is highlighted
-// briefly. A note nobody opened a page for is dropped by the next acknowledge() or page. A
-// page may also bring a summary for screen readers (the screen's state in a sentence): it is
-// announced after the note, in the same notification, and never shown.
-// The label itself is only seen: it is a plain text to screen readers, never announced, and
-// it goes with its page; what they are told lives on in the announcer.
-// It is feedback only: it never changes what a screen shows or the game state.
+// acknowledge() before it opens the next screen; the navigator hands it to the page it opens
+// next. A note nobody opened a page for is dropped by the next acknowledge() or page.
+// The note shows for shownMs on the page's title bar, in the room between the bar's controls
+// (never over one), and the title gives way to it while it shows. It keeps to one line, in a
+// smaller type down to minimumPixelSize where the room is short, takes two lines only where one
+// does not fit even so, and is cut off with an ellipsis only where two do not fit either. A page
+// without a title bar shows no note.
+// Screen readers hear it from the window's Announcer, in its spoken words and followed by the
+// page's summary (never shown), once the page has the focus; the label itself is only seen. The
+// control named by changed, when the page has one, is highlighted briefly. It is feedback only:
+// it never changes what a screen shows or the game state.
 class Acknowledgement : public QLabel {
     Q_OBJECT
 
@@ -49,11 +45,7 @@ public:
     // What screen readers were told with this note: the note, then the summary.
     QString announced() const { return spoken_; }
 
-    // The note shown on page, or nullptr (for tests).
-    static Acknowledgement* on(const QWidget* page);
-
-    // How the note is drawn at present (for tests): its type, and the lines it takes.
-    const QFont& shownFont() const { return shownFont_; }
+    // The lines the note takes at present (for tests).
     int shownLines() const { return lines_; }
 
     ~Acknowledgement() override;

@@ -5,9 +5,8 @@
 
 namespace ui {
 
-// A container whose background is an asset picture covering its whole area (proportions
-// kept, overflow cropped, centred; at the picture's own size, cut and never resampled, when
-// the picture is at least as large as the area). Children are laid out over it as usual.
+// A container whose background is an asset picture covering its whole area (Fit::crop).
+// Children are laid out over it as usual.
 //
 // The picture may be the middle of a larger scene that ships beside it, named with "-full"
 // before the suffix ("Background.png" and "Background-full.png"): the picture is then the

@@ -8,7 +8,8 @@
 namespace ui {
 
 Button::Button(Kind kind, const QString& text, std::function<void()> onPress, QWidget* parent)
-    : QPushButton(text, parent), kind_(kind) {
+    : QPushButton(text, parent) {
+    setFlat(kind == Kind::text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -45,10 +46,6 @@ void Button::setGlyph(std::function<QIcon(QColor)> glyph) {
 QStyleOptionButton Button::styleOption() const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (kind_ == Kind::text)
-        option.features |= QStyleOptionButton::Flat;
-    option.state.setFlag(QStyle::State_MouseOver, underMouse());
-    option.state.setFlag(QStyle::State_Sunken, isDown());
     option.icon = QIcon();
     const int iconSide = option.fontMetrics.height();
     option.iconSize = glyph_ ? QSize(iconSide, iconSide) : QSize();

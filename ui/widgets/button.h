@@ -8,14 +8,10 @@
 namespace ui {
 
 // A push button in one of the game's two kinds, painted and sized by Style from the
-// button's option: the text kind is a flat button, hover, pressed and focus are the option's
-// state, and the style shows the focus ring from it (while the player uses the keyboard). Space,
-// Enter and Return press it when it has the focus; its accessible name is its text.
-// - text: a quiet action, dark blue text on no fill; a pale tint under the pointer. On a dark
-//   backdrop (setOnDark, the style's onDarkProperty) the text is a pale blue.
-// - raised: a primary action, white text on a filled rounded box with a soft shadow.
-// A glyph (setGlyph) stands before the text, made in the text's colour (Style::buttonInk)
-// and passed to the style as the option's icon, one line of text high.
+// button's option (hover, pressed and keyboard focus are its state): text, a quiet flat action,
+// and raised, a primary action. Space, Enter and Return press it when it has the focus; its
+// accessible name is its text. A glyph (setGlyph) stands before the text, one line of text high,
+// made in the text's colour (Style::buttonInk).
 class Button : public QPushButton {
     Q_OBJECT
 
@@ -45,7 +41,6 @@ private:
     // The option the style paints and sizes the button from, without the glyph's picture.
     QStyleOptionButton styleOption() const;
 
-    Kind kind_;
     std::function<QIcon(QColor)> glyph_;
 };
 

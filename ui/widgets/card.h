@@ -6,9 +6,8 @@ class QVBoxLayout;
 
 namespace ui {
 
-// A white card with rounded corners, a faint outline and a soft shadow below it, in its bottom
-// margin; its content stacks vertically. QFrame paints it through the style, which draws the
-// frame in Style::Look::card. Screen readers present it as a group.
+// A card, painted by the style in Style::Look::card with its shadow in its bottom margin;
+// its content stacks vertically. Screen readers present it as a group.
 class Card : public QFrame {
     Q_OBJECT
 

@@ -5,19 +5,13 @@
 
 namespace ui {
 
-// The edit box of a text field: Qt's QLineEdit, with what it tells input methods about a hidden
-// field (any echo mode but Normal) kept to what they need to place their window and keep their
-// state. Qt asks a field in two ways, by a query event and by calling the two-argument
-// inputMethodQuery through the meta-object system (QInputMethod::queryFocusObject, which the
-// platform's input-method and Wayland text-input integrations use); both end here. For a hidden
-// field:
-// - the surrounding text and the text before and after the cursor come as passwordMask gives them
-//   (bullets, one per UTF-16 unit, so positions still match the text);
-// - the current selection is empty;
-// - positions, rectangles, font, hints (hidden and sensitive, as QLineEdit sets them) and the
-//   other queries that carry no text are answered as QLineEdit answers them;
-// - every other query, including any Qt adds later, gets no answer (an invalid QVariant).
-// A Normal field answers exactly as QLineEdit does.
+// The edit box of a text field: Qt's QLineEdit, telling input methods about a hidden field (any
+// echo mode but Normal) only what they need to place their window and keep their state: the
+// surrounding text and the text around the cursor as passwordMask gives them, no selection, the
+// queries that carry no text as QLineEdit answers them, and nothing to any other query, including
+// any Qt adds later. Qt asks by a query event and by calling the two-argument inputMethodQuery
+// through the meta-object system (as the platform's input-method and Wayland text-input
+// integrations do); both end here. A Normal field answers exactly as QLineEdit does.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 

@@ -6,12 +6,9 @@ namespace ui {
 
 class Text;
 
-// A box with a thin border around one wrapped text; screen readers present it as a group.
-// QFrame paints it through the style: Style draws the frame in the look its shape
-// names (Look::badge or Look::bubble).
-// - badge: a warm pill, for a name.
-// - bubble: a white speech bubble whose tail points up from its top edge, near its start; the
-//   text stands below the tail.
+// A framed box around one wrapped text, painted by the style in the look its shape names
+// (Look::badge, for a name, or Look::bubble, a speech bubble whose tail rises from its top edge
+// above the text); screen readers present it as a group.
 class FramedBox : public QFrame {
     Q_OBJECT
 

@@ -4,12 +4,10 @@
 
 namespace ui {
 
-// The sign at a scrolling page's bottom edge that more lies below: a soft fade into
-// moreBelowFade and, in the middle, a small down chevron on a white disc. Shown or not by
-// setShown(); hidden, it draws nothing but stays in place, so showing it sends nothing to
+// The sign at a scrolling page's bottom edge that more lies below: a fade and a down chevron.
+// Hidden by setShown(false), it draws nothing but stays in place, so showing it sends nothing to
 // screen readers. It takes no focus, is left out of the accessibility tree by its holder (a
-// scroll area, which presents only its viewport and bars) and lets every click through to what
-// lies under it.
+// scroll area, which presents only its viewport and bars) and lets every click through.
 class MoreBelow : public QWidget {
     Q_OBJECT
 

@@ -11,22 +11,6 @@
 
 namespace ui {
 
-namespace {
-
-Clip::Claim claimFor(Overflow overflow) {
-    switch (overflow) {
-    case Overflow::scroll:
-        return Clip::Claim::all;
-    case Overflow::scrollWhenCutOff:
-        return Clip::Claim::lastItem;
-    case Overflow::cutOff:
-        break;
-    }
-    return Clip::Claim::nothing;
-}
-
-} // namespace
-
 PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWidget* parent)
     : QScrollArea(parent), moreBelow_(new MoreBelow(this)) {
     setObjectName("pageBody");
@@ -40,7 +24,8 @@ PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWi
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    auto* column = new Clip(content, claimFor(overflow));
+    auto* column =
+        new Clip(content, overflow == Overflow::scroll ? Clip::Claim::all : Clip::Claim::lastItem);
     column->setObjectName("pageColumn");
     column->setMaximumWidth(maxColumnWidth);
     column->setCentred(placement == Placement::middle);

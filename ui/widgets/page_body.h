@@ -11,7 +11,6 @@ enum class Overflow {
     scroll,           // it scrolls whenever the content does not fit
     scrollWhenCutOff, // it scrolls only when a control would be cut off otherwise: the
                       // content layout's bottom margin may be cut off first
-    cutOff,           // it never scrolls; what does not fit is cut off at the bottom
 };
 
 // Where the content stands in a body taller than it needs.

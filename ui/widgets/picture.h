@@ -1,32 +1,34 @@
 #pragma once
 
-#include "ui/resources/picture_cache.h"
-
 #include <QWidget>
 
 namespace ui {
 
-// An asset picture drawn at a fixed logical size, sharp at the screen's pixel ratio.
-// The alt text is its accessible name; a missing asset draws nothing.
+// An asset picture drawn at its given logical size, sharp at the screen's pixel ratio, or
+// scaled down in proportion where it is laid out narrower than that; never scaled up. The alt
+// text is its accessible name; a missing asset draws nothing.
 class Picture : public QWidget {
     Q_OBJECT
 
 public:
-    Picture(const QString& path, QSize size, Fit fit, const QString& altText = {},
-            QWidget* parent = nullptr);
+    Picture(const QString& path, QSize size, const QString& altText, QWidget* parent = nullptr);
 
     QString path() const { return path_; }
     QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return {1, 1}; }
+    bool hasHeightForWidth() const override { return true; }
+    // size's height scaled by w over size's width, for w below size's width.
+    int heightForWidth(int w) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The box the picture is drawn into, centred in the widget; the given size by default.
-    virtual QSize drawnBox() const { return size_; }
+    // The box the picture is drawn into, centred in the widget: the given size scaled down to
+    // the widget's.
+    QSize drawnBox() const;
 
 private:
     QString path_;
     QSize size_;
-    Fit fit_;
 };
 
 } // namespace ui

@@ -10,11 +10,9 @@ class QPropertyAnimation;
 
 namespace ui {
 
-// A full-width band with an asset picture in its middle. A tap anywhere in the band, or
-// Space/Enter while it has the focus, presses it and spreads a translucent dark ripple over
-// the band from the point pressed: a circle that grows until it covers the band and fades out
-// as it grows, cut at the band's edges. The band is a button named by name for screen
-// readers.
+// A full-width band with an asset picture in its middle, a button named by name for screen
+// readers. A tap anywhere in the band, or Space, Enter or Return while it has the focus, presses
+// it and spreads a ripple over the band from the point pressed (from its middle for a key).
 class RippleBand : public QAbstractButton {
     Q_OBJECT
     // How far the ripple has spread, 0 to 1; at 1 none shows.

@@ -15,20 +15,15 @@ struct FieldState {
 
 // A single-line text field, Qt's QLineEdit, with its label above it, in the text colour of
 // where the field stands (its parent's palette).
-// - No length limit applies and nothing validates; the text is kept exactly as typed or pasted,
-//   control characters and NUL included. Typed text is shown in bold.
+// - No length limit applies and nothing validates: the text is kept exactly as typed or pasted,
+//   control characters and NUL included.
 // - The hint shows only while the field is empty and has the focus.
-// - The cursor does not blink (in any field of the application, from the first field made on):
-//   a focused field repaints only when its text, cursor, selection or look changes, so it
-//   costs nothing between keys whatever it holds.
-// - Enter does nothing: the field leaves the key to its parents and nothing listens to its
-//   returnPressed or editingFinished.
-// - A hidden field is in Password mode: one bullet per UTF-16 unit, so a character outside the
-//   Basic Multilingual Plane (an emoji) shows as two; nothing is copied, cut or dragged out of
-//   it (Cut only deletes the selection) and undo only clears it. Its text reaches neither input
-//   methods, by any of Qt's paths (see FieldEdit), nor assistive technology (the
-//   accessible value is one '*' per unit, the accessible text is empty, and the field's change
-//   notices carry bullets).
+// - The cursor does not blink, in any field of the application from the first made on: a
+//   focused field repaints only when something about it changes, whatever it holds.
+// - Enter does nothing: the field leaves the key to its parents.
+// - A hidden field is in Password mode: nothing is copied, cut or dragged out of it, and its
+//   text reaches neither input methods (see FieldEdit) nor assistive technology, which get
+//   passwordMask instead.
 class TextField : public QWidget {
     Q_OBJECT
 

@@ -20,9 +20,6 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(edgeInset, 0, edgeInset, 0);
     layout_->setSpacing(4);
-    // The leading control goes before the stretch, the trailing ones after it; the title is
-    // placed by placeTitle(), over the middle of the bar rather than in the row.
-    layout_->addStretch(1);
     title_ = new QLabel(title, this);
     title_->setObjectName("titleText");
     title_->setAlignment(Qt::AlignCenter);
@@ -32,6 +29,16 @@ TitleBar::TitleBar(const QString& title, QWidget* parent) : QWidget(parent) {
     title_->setFont(font);
     setTitleOpacity(1);
     title_->setAccessibleName(title);
+    // Made before any trailing action, so that Tab reaches it first; hidden until it is given
+    // its part. An icon button, so Enter and Return press it like every other control.
+    leading_ = new IconButton(
+        {}, "Back", {}, [this] { onLeading_(); }, this);
+    leading_->setObjectName("leadingControl");
+    leading_->hide();
+    // The leading control goes before the stretch, the trailing ones after it; the title is
+    // placed by placeTitle(), over the middle of the bar rather than in the row.
+    layout_->addWidget(leading_);
+    layout_->addStretch(1);
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
@@ -95,49 +102,24 @@ void TitleBar::setTitleOpacity(qreal opacity) {
     title_->setPalette(palette);
 }
 
-QString TitleBar::title() const {
-    return title_->text();
-}
-
-QWidget* TitleBar::makeLeadingButton(const QIcon& icon, const QString& description,
-                                     std::function<void()> onTap) {
-    // An icon button, so Enter and Return press it like every other control.
-    auto* button = new IconButton(icon, "Back", description, std::move(onTap), this);
-    button->setObjectName("leadingControl");
-    // Tab visits the bar from left to right, but a widget joins the focus chain when it joins
-    // the window, so the trailing actions added before would come first. Each rejoins the bar
-    // after the leading control, keeping its place in the layout. QWidget::setTabOrder cannot
-    // do this here: the bar is still a window of its own, whose chain is a circle (bar, actions,
-    // leading control, bar), and on a circle the leading control already comes before the first
-    // action, so setTabOrder(leading, action) leaves the chain as it is.
-    for (int i = 0; i < layout_->count(); ++i) {
-        QWidget* action = layout_->itemAt(i)->widget();
-        if (action == nullptr)
-            continue;
-        const bool hidden =
-            action->isHidden() && action->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        layout_->removeWidget(action);
-        action->setParent(nullptr);
-        action->setParent(this);
-        layout_->insertWidget(i, action);
-        if (!hidden && isVisible())
-            action->show();
-    }
-    layout_->insertWidget(0, button);
-    leading_ = button;
-    return button;
+void TitleBar::setLeading(Leading kind, const QIcon& icon, const QString& description,
+                          std::function<void()> onTap) {
+    leadingKind_ = kind;
+    onLeading_ = std::move(onTap);
+    leading_->setIcon(icon);
+    leading_->setAccessibleDescription(description);
+    leading_->show();
 }
 
 void TitleBar::setLeadingChevron(const QString& description, std::function<void()> onTap) {
-    hasOwnLeading_ = true;
-    makeLeadingButton(Icons::chevron(Theme::colours().onTitleBar), description, std::move(onTap));
+    setLeading(Leading::own, Icons::chevron(Theme::colours().onTitleBar), description,
+               std::move(onTap));
 }
 
 void TitleBar::showStandardBack(const QString& description, std::function<void()> onBack) {
-    if (hasOwnLeading_ || standardBack_)
-        return;
-    standardBack_ = makeLeadingButton(Icons::backArrow(Theme::colours().onTitleBar), description,
-                                      std::move(onBack));
+    if (leadingKind_ == Leading::none)
+        setLeading(Leading::standardBack, Icons::backArrow(Theme::colours().onTitleBar),
+                   description, std::move(onBack));
 }
 
 void TitleBar::addTrailingAction(QWidget* action) {

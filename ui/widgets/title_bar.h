@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/icon_button.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -32,21 +34,22 @@ public:
     // Adds a control at the trailing end, after any added before.
     void addTrailingAction(QWidget* action);
 
-    bool wantsStandardBack() const { return !hasOwnLeading_; }
+    bool wantsStandardBack() const { return leadingKind_ != Leading::own; }
 
     // Shows the standard back control ("Back", described by description) in the leading
     // place; the navigator calls this when a screen lies below.
     void showStandardBack(const QString& description, std::function<void()> onBack);
 
     // The standard back control, or nullptr when it is not shown.
-    QWidget* standardBack() const { return standardBack_; }
+    QWidget* standardBack() const {
+        return leadingKind_ == Leading::standardBack ? leading_ : nullptr;
+    }
 
-    QString title() const;
     // The label showing the title (for a note that takes its place, and for tests).
     QLabel* titleLabel() const { return title_; }
 
     // The control in the leading place (a chevron or the standard back), or nullptr.
-    QWidget* leadingControl() const { return leading_; }
+    QWidget* leadingControl() const { return leadingKind_ != Leading::none ? leading_ : nullptr; }
 
     // The part of the bar, in its own coordinates, between its leading and its trailing
     // controls with controlGap kept from each (from edgeInset where there is none): the
@@ -68,15 +71,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* makeLeadingButton(const QIcon& icon, const QString& description,
-                               std::function<void()> onTap);
+    enum class Leading { none, own, standardBack };
+    void setLeading(Leading kind, const QIcon& icon, const QString& description,
+                    std::function<void()> onTap);
     void placeTitle();
 
     QHBoxLayout* layout_;
     QLabel* title_;
-    QWidget* standardBack_ = nullptr;
-    QWidget* leading_ = nullptr;
-    bool hasOwnLeading_ = false;
+    IconButton* leading_;
+    Leading leadingKind_ = Leading::none;
+    std::function<void()> onLeading_;
     int titleAlpha_ = -1; // set by the constructor
 };
 
