@@ -6,6 +6,8 @@
 // first frame has been painted and exits, as startup_probe does.
 //
 // Output: one line, "painted <monotonic ns>".
+#include "bench/painted_line.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -17,22 +19,9 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-void reportPaintedAndExit() {
-    std::printf("painted %lld\n", monotonicNs());
-    std::fflush(stdout);
-    _exit(0);
-}
 
 // A packed PNG, read as the game reads it: in its own format, without asking every plug-in.
 QImage picture(const QString& path) {
