@@ -4,7 +4,8 @@
 // in brackets, the range over the pairs; the ratio is the median of the pairs' own ratios.
 //
 //   start-up: the game against a bare Qt window (empty, and with one line of text): time to
-//             the first painted frame, peak memory, and instructions run (callgrind);
+//             the first painted frame, peak memory, and instructions run (callgrind); and its
+//             instructions against the plain program painting the login screen (startup_floor);
 //   transitions: a page transition at scale 3 against scale 1, press to the page at rest and
 //             the frames drawn on the way, in games with their transitions and decorations on;
 //   moves:    a move on a deep stack against the same move in a second game, running beside
@@ -167,28 +168,34 @@ double instructions(const std::string& probe, const std::vector<std::string>& ar
     return 0;
 }
 
-void startupInstructions(const std::string& probe, int pairs) {
-    std::vector<double> game, text, game2x;
+// plainProgram: the plain Qt program that paints what the login screen shows (startup_floor).
+void startupInstructions(const std::string& probe, const std::string& plainProgram, int pairs) {
+    std::vector<double> game, text, game2x, plain;
     for (int pair = 0; pair < pairs; ++pair) {
-        // The three in turn, each pair starting with another of them.
-        for (int k = 0; k < 3; ++k) {
-            switch ((pair + k) % 3) {
+        // The four in turn, each pair starting with another of them.
+        for (int k = 0; k < 4; ++k) {
+            switch ((pair + k) % 4) {
             case 0:
                 game.push_back(instructions(probe, {}));
                 break;
             case 1:
                 text.push_back(instructions(probe, {"--bare-text"}));
                 break;
-            default:
+            case 2:
                 game2x.push_back(instructions(probe, {}, 2));
+                break;
+            default:
+                plain.push_back(instructions(plainProgram, {}));
                 break;
             }
         }
-        if (game.back() == 0 || text.back() == 0 || game2x.back() == 0)
+        if (game.back() == 0 || text.back() == 0 || game2x.back() == 0 || plain.back() == 0)
             return;
     }
-    pairedRow("Start-up instructions to first painted login screen (offscreen, callgrind)", game,
-              text, "(bare Qt window with one line of text)", 1, "M");
+    const std::string title =
+        "Start-up instructions to first painted login screen (offscreen, callgrind)";
+    pairedRow(title, game, text, "(bare Qt window with one line of text)", 1, "M");
+    pairedRow(title, game, plain, "(plain Qt program painting the login screen)", 1, "M");
     pairedRow("Start-up instructions at 2x scale (offscreen, callgrind)", game2x, game,
               "(the game at 1x)", 1, "M");
 }
@@ -856,13 +863,15 @@ int main(int argc, char** argv) {
     const QFileInfo self(argv[0]);
     const std::string selfPath = self.absoluteFilePath().toStdString();
     const std::string probe = QDir(self.absolutePath()).filePath("startup_probe").toStdString();
+    const std::string plainProgram =
+        QDir(self.absolutePath()).filePath("startup_floor").toStdString();
 
     // Start-up first, before this process has a QApplication of its own.
     if (wants("startup")) {
         startupTimes(probe, "offscreen", 2 * pairs - 1);
         if (std::getenv("DISPLAY"))
             startupTimes(probe, "xcb", 2 * pairs - 1);
-        startupInstructions(probe, pairs);
+        startupInstructions(probe, plainProgram, pairs);
     }
     if (wants("transitions")) {
         transitions(selfPath, "offscreen", quick ? 2 : 5, quick ? 3 : 5);

@@ -12,6 +12,7 @@
 // (see RepaintMeter).
 //
 // Output: one line, "painted <monotonic ns>" or "idle".
+#include "bench/painted_line.h"
 #include "bench/repaint_meter.h"
 #include "host/app_delegate.h"
 #include "host/framework/application_main.h"
@@ -30,23 +31,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-void reportPaintedAndExit() {
-    std::printf("painted %lld\n", monotonicNs());
-    std::fflush(stdout);
-    _exit(0);
-}
 
 bool idle = false;
 bool stay = false;
