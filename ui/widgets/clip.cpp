@@ -63,7 +63,8 @@ void Clip::setCentred(bool centred) {
 }
 
 void Clip::place() {
-    if (!content_)
+    // Until whatever holds the clip has given it a size, there is nothing to place it in.
+    if (!content_ || !testAttribute(Qt::WA_Resized))
         return;
     const int need = needed(width());
     const int spare = height() - need;
