@@ -1,7 +1,7 @@
 #include "ui/widgets/page_body.h"
 
 #include "ui/style/game_style.h"
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 #include "ui/widgets/more_below.h"
 
 #include <QApplication>
@@ -13,16 +13,16 @@ namespace ui {
 
 namespace {
 
-Clip::Claim claimFor(Overflow overflow) {
+Holder::Claim claimFor(Overflow overflow) {
     switch (overflow) {
     case Overflow::scroll:
-        return Clip::Claim::all;
+        return Holder::Claim::all;
     case Overflow::scrollWhenCutOff:
-        return Clip::Claim::lastItem;
+        return Holder::Claim::lastItem;
     case Overflow::cutOff:
         break;
     }
-    return Clip::Claim::nothing;
+    return Holder::Claim::nothing;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWi
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    auto* column = new Clip(content, claimFor(overflow));
+    auto* column = new Holder(content, claimFor(overflow));
     column->setObjectName("pageColumn");
     column->setMaximumWidth(maxColumnWidth);
     column->setCentred(placement == Placement::middle);
