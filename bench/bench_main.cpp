@@ -8,6 +8,10 @@
 //             instructions against the plain program painting the login screen (startup_floor);
 //   transitions: a page transition at scale 3 against scale 1, press to the page at rest and
 //             the frames drawn on the way, in games with their transitions and decorations on;
+//   presses:  "Complete" and a purchase against a plain fresh page of five rows swapped into the
+//             same window: instructions from the press to the page at rest (callgrind), frames,
+//             paint events and text measured; and each with its decorations on against the same
+//             press held still;
 //   moves:    a move on a deep stack against the same move in a second game, running beside
 //             it, whose stack stays at depth 10; and the memory each covered screen keeps;
 //   timers:   the decay timers with many alive against ten alive;
@@ -18,7 +22,7 @@
 //             it uses sitting idle, and a key typed into the middle of its text.
 //
 // Usage: fernquill_bench [--pairs N] [--idle-seconds N] [--plot FILE] [--quick] [--fields-only]
-//                        [--only startup|transitions|moves|timers|idle|fields]
+//                        [--only startup|presses|transitions|moves|timers|idle|fields]
 //        fernquill_bench --serve-moves   (a game the bench drives over standard input)
 //        fernquill_bench --serve-settle N (a game that times N rounds of page transitions)
 #include "app/model/data.h"
@@ -48,6 +52,7 @@
 #include <functional>
 #include <iostream>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <sched.h>
 #include <string>
@@ -198,6 +203,131 @@ void startupInstructions(const std::string& probe, const std::string& plainProgr
     pairedRow(title, game, plain, "(plain Qt program painting the login screen)", 1, "M");
     pairedRow("Start-up instructions at 2x scale (offscreen, callgrind)", game2x, game,
               "(the game at 1x)", 1, "M");
+}
+
+// --- presses ---------------------------------------------------------------------------------
+
+// What one press cost, from the press to the page at rest (press_probe under callgrind).
+struct PressCost {
+    double instructions = 0; // millions
+    double paintEvents = 0;
+    double frames = 0;
+    double textMeasured = 0; // calls of QFontMetrics::boundingRect
+};
+
+// Calls of the functions whose name holds name, summed over their callers, from a callgrind
+// output file (where a name is given as "(id) name" the first time and as "(id)" after).
+double callsTo(const std::string& file, const std::string& name) {
+    std::ifstream in(file);
+    std::map<std::string, std::string> names;
+    double calls = 0;
+    bool counting = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool callee = line.rfind("cfn=", 0) == 0;
+        if (callee || line.rfind("fn=", 0) == 0) {
+            std::string function = line.substr(callee ? 4 : 3);
+            if (const std::size_t close = function.find(')');
+                !function.empty() && function[0] == '(' && close != std::string::npos) {
+                const std::string id = function.substr(0, close + 1);
+                if (close + 2 < function.size())
+                    names[id] = function.substr(close + 2);
+                function = names[id];
+            }
+            counting = callee && function.find(name) != std::string::npos;
+        } else if (line.rfind("calls=", 0) == 0) {
+            if (counting)
+                calls += std::stod(line.substr(6));
+            counting = false;
+        }
+    }
+    return calls;
+}
+
+// kind: --complete, --purchase or --floor (see press_probe); 0 instructions when it failed.
+PressCost pressCost(const std::string& probe, const std::string& kind, bool motion) {
+    const std::string out =
+        QDir::temp().filePath(QString("fernquill-press-%1.callgrind").arg(getpid())).toStdString();
+    std::vector<std::string> args{"--tool=callgrind",
+                                  "--instr-atstart=no",
+                                  "--collect-atstart=no",
+                                  "--callgrind-out-file=" + out,
+                                  probe,
+                                  kind};
+    if (motion)
+        args.push_back("--motion");
+    const ProbeRun run = runProbe("valgrind", args);
+    PressCost cost;
+    const std::string marker = "Collected : ";
+    for (const std::string& line : run.lines) {
+        if (const std::size_t at = line.find(marker); at != std::string::npos)
+            cost.instructions = std::stod(line.substr(at + marker.size())) / 1e6;
+        std::sscanf(line.c_str(), "pressed %lf %lf", &cost.paintEvents, &cost.frames);
+    }
+    cost.textMeasured = callsTo(out, "QFontMetrics::boundingRect(");
+    std::remove(out.c_str());
+    if (!run.ok || cost.instructions == 0) {
+        fail("valgrind --tool=callgrind on the press probe " + kind, run);
+        return {};
+    }
+    return cost;
+}
+
+std::vector<double> column(const std::vector<PressCost>& costs, double PressCost::*field) {
+    std::vector<double> values;
+    for (const PressCost& cost : costs)
+        values.push_back(cost.*field);
+    return values;
+}
+
+// "Complete" and a purchase, held still, against a plain fresh page of five rows swapped in, the
+// three in turn; then each with its decorations on against the same press held still.
+void presses(const std::string& probe, int pairs) {
+    const std::string kinds[3] = {"--floor", "--complete", "--purchase"};
+    std::vector<PressCost> still[3];
+    for (int pair = 0; pair < pairs; ++pair)
+        for (int k = 0; k < 3; ++k) {
+            const int kind = (pair + k) % 3;
+            still[kind].push_back(pressCost(probe, kinds[kind], false));
+            if (still[kind].back().instructions == 0)
+                return;
+        }
+    const std::string floor = "(a plain fresh page of five rows swapped in)";
+    const std::string names[3] = {"", "Complete", "Purchase"};
+    for (int k : {1, 2}) {
+        pairedRow(names[k] +
+                      ": instructions from press to the page at rest (held still, callgrind)",
+                  column(still[k], &PressCost::instructions),
+                  column(still[0], &PressCost::instructions), floor, 1, "M");
+        pairedRow(names[k] + ": frames drawn", column(still[k], &PressCost::frames),
+                  column(still[0], &PressCost::frames), floor, 0, "");
+        pairedRow(names[k] + ": paint events", column(still[k], &PressCost::paintEvents),
+                  column(still[0], &PressCost::paintEvents), floor, 0, "");
+        pairedRow(names[k] + ": text measured (QFontMetrics::boundingRect calls)",
+                  column(still[k], &PressCost::textMeasured),
+                  column(still[0], &PressCost::textMeasured), floor, 0, "");
+    }
+    // The decorations run for their time on the wall clock, which callgrind slows: fewer of
+    // their frames fall in a press than in the game's own run.
+    const int motionPairs = std::min(pairs, 3);
+    for (int k : {1, 2}) {
+        std::vector<PressCost> moving, held;
+        for (int pair = 0; pair < motionPairs; ++pair) {
+            if (pair % 2 == 0)
+                moving.push_back(pressCost(probe, kinds[k], true));
+            held.push_back(pressCost(probe, kinds[k], false));
+            if (pair % 2 == 1)
+                moving.push_back(pressCost(probe, kinds[k], true));
+            if (moving.back().instructions == 0 || held.back().instructions == 0)
+                return;
+        }
+        const std::string what =
+            names[k] + " with its decorations on (" + std::to_string(motionPairs) + " pairs): ";
+        pairedRow(what + "instructions from press to the page at rest (callgrind)",
+                  column(moving, &PressCost::instructions), column(held, &PressCost::instructions),
+                  "(the same press held still)", 1, "M");
+        pairedRow(what + "frames drawn", column(moving, &PressCost::frames),
+                  column(held, &PressCost::frames), "(the same press held still)", 0, "");
+    }
 }
 
 // --- moves ------------------------------------------------------------------------------------
@@ -839,7 +969,8 @@ int main(int argc, char** argv) {
     int idleSeconds = 60;
     QString plotFile;
     bool quick = false;
-    std::string only; // one part alone: startup, transitions, moves, timers, idle or fields
+    std::string
+        only; // one part alone: startup, presses, transitions, moves, timers, idle or fields
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pairs") && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
@@ -873,6 +1004,8 @@ int main(int argc, char** argv) {
             startupTimes(probe, "xcb", 2 * pairs - 1);
         startupInstructions(probe, plainProgram, pairs);
     }
+    if (wants("presses"))
+        presses(QDir(self.absolutePath()).filePath("press_probe").toStdString(), pairs);
     if (wants("transitions")) {
         transitions(selfPath, "offscreen", quick ? 2 : 5, quick ? 3 : 5);
         if (std::getenv("DISPLAY"))

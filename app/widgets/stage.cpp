@@ -3,7 +3,7 @@
 #include "app/widgets/scene_art.h"
 #include "ui/resources/picture_cache.h"
 #include "ui/timing/shown_motion.h"
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 
 #include <QEvent>
 #include <QLinearGradient>
@@ -55,7 +55,7 @@ Stage::Stage(const Scene& scene, QWidget* content, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ui::Clip(content));
+    layout->addWidget(new ui::Holder(content));
     if (!scene_.cloudsDrift)
         return;
     drifts_.assign(sceneArt::clouds.size(), 0);

@@ -32,46 +32,53 @@ QFont TaskCardText::rewardFont() const {
     return f;
 }
 
-std::pair<QRect, QRect> TaskCardText::boxes(int inner) const {
+const TaskCardText::Boxes& TaskCardText::boxes(int inner) const {
+    const auto known = boxes_.constFind(inner);
+    if (known != boxes_.cend())
+        return *known;
     const QRect name = fontMetrics().boundingRect(0, 0, inner, unbounded, wrap, name_);
     if (reward_.isEmpty())
-        return {name, QRect(0, name.bottom() + 1, 0, 0)};
+        return *boxes_.insert(inner, {name, QRect(0, name.bottom() + 1, 0, 0)});
     const QRect reward =
         QFontMetrics(rewardFont()).boundingRect(0, 0, inner, unbounded, wrap, reward_);
-    return {name, reward.translated(0, name.bottom() + 1)};
+    return *boxes_.insert(inner, {name, reward.translated(0, name.bottom() + 1)});
 }
 
 int TaskCardText::heightForWidth(int w) const {
-    if (w != askedWidth_) {
-        const QMargins m = contentsMargins();
-        const auto [name, reward] = boxes(std::max(1, w - m.left() - m.right()));
-        askedWidth_ = w;
-        answeredHeight_ = reward.bottom() + 1 + m.top() + m.bottom();
-    }
-    return answeredHeight_;
+    const QMargins m = contentsMargins();
+    return boxes(std::max(1, w - m.left() - m.right())).second.bottom() + 1 + m.top() + m.bottom();
+}
+
+void TaskCardText::measureWidths() const {
+    if (naturalWidth_ >= 0)
+        return;
+    naturalWidth_ = std::max(fontMetrics().horizontalAdvance(name_),
+                             QFontMetrics(rewardFont()).horizontalAdvance(reward_));
+    // As narrow as the longest word, as a wrapped label is.
+    wordWidth_ = 0;
+    for (const QString& w : name_.split(' ', Qt::SkipEmptyParts))
+        wordWidth_ = std::max(wordWidth_, fontMetrics().horizontalAdvance(w));
 }
 
 QSize TaskCardText::sizeHint() const {
+    measureWidths();
     const QMargins m = contentsMargins();
-    const int width = std::max(fontMetrics().horizontalAdvance(name_),
-                               QFontMetrics(rewardFont()).horizontalAdvance(reward_)) +
-                      m.left() + m.right();
+    const int width = naturalWidth_ + m.left() + m.right();
     return QSize(width, heightForWidth(width));
 }
 
 QSize TaskCardText::minimumSizeHint() const {
-    // As narrow as the longest word, as a wrapped label is.
-    int word = 0;
-    for (const QString& w : name_.split(' ', Qt::SkipEmptyParts))
-        word = std::max(word, fontMetrics().horizontalAdvance(w));
+    measureWidths();
     const QMargins m = contentsMargins();
-    const int width = word + m.left() + m.right();
+    const int width = wordWidth_ + m.left() + m.right();
     return QSize(width, heightForWidth(width));
 }
 
 void TaskCardText::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
-        askedWidth_ = -1;
+    if (event->type() == QEvent::FontChange) {
+        boxes_.clear();
+        naturalWidth_ = -1;
+    }
     QLabel::changeEvent(event);
 }
 

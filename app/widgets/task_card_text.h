@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 
 #include <utility>
@@ -29,13 +30,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    using Boxes = std::pair<QRect, QRect>;
+
     QFont rewardFont() const;
-    // The boxes of the name and of the reward at the given inner width, from the top left.
-    std::pair<QRect, QRect> boxes(int inner) const;
+    // The boxes of the name and of the reward at the given inner width, from the top left:
+    // measured once per width and font, since layouts ask the same few widths many times.
+    const Boxes& boxes(int inner) const;
+    // The widths of the whole text on one line and of its longest word, once per font.
+    void measureWidths() const;
 
     QString name_;
     QString reward_;
-    // Layouts ask the same width many times; the last answer is kept.
-    mutable int askedWidth_ = -1;
-    mutable int answeredHeight_ = 0;
+    mutable QHash<int, Boxes> boxes_;
+    mutable int naturalWidth_ = -1;
+    mutable int wordWidth_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "ui/core/engine.h"
 #include "ui/core/page_fade.h"
 #include "ui/widgets/acknowledgement.h"
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 #include "ui/widgets/page_surface.h"
 #include "ui/widgets/title_bar.h"
 
@@ -136,7 +136,7 @@ QWidget* Navigator::makePage(Screen& screen, bool canGoBack, bool arrival) {
         layout->addWidget(content.titleBar);
     }
     if (content.body)
-        layout->addWidget(new Clip(content.body), 1);
+        layout->addWidget(new Holder(content.body), 1);
     page->setGeometry(rect());
     return page;
 }

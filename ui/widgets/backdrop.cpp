@@ -1,7 +1,7 @@
 #include "ui/widgets/backdrop.h"
 
 #include "ui/resources/picture_cache.h"
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -19,7 +19,7 @@ Backdrop::Backdrop(const QString& path, QWidget* content, QWidget* parent)
         pathSize_ = PictureCache::naturalSize(path);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new Clip(content));
+    layout->addWidget(new Holder(content));
 }
 
 QString Backdrop::shownPath() const {

@@ -1,7 +1,7 @@
 #include "ui/widgets/page_body.h"
 
 #include "ui/style/style.h"
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 #include "ui/widgets/more_below.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWi
     content->setAutoFillBackground(false);
 
     auto* column =
-        new Clip(content, overflow == Overflow::scroll ? Clip::Claim::all : Clip::Claim::lastItem);
+        new Holder(content, overflow == Overflow::scroll ? Holder::Claim::all : Holder::Claim::lastItem);
     column->setObjectName("pageColumn");
     column->setMaximumWidth(maxColumnWidth);
     column->setCentred(placement == Placement::middle);

@@ -1,5 +1,6 @@
 #include "ui/widgets/text.h"
 
+#include <QEvent>
 #include <QStyleOption>
 #include <QStylePainter>
 
@@ -63,10 +64,29 @@ void Text::paintEvent(QPaintEvent* event) {
 
 void Text::keepRoomFor(const QStringList& texts) {
     room_ = texts;
+    heights_.clear();
     updateGeometry();
 }
 
+void Text::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+        heights_.clear();
+    QLabel::changeEvent(event);
+}
+
 int Text::heightForWidth(int w) const {
+    // What the height depends on beyond the font and the margins, which clear it as they change.
+    const Measured measured{text(), alignment(), wordWrap(), margin(), indent()};
+    if (!(measured == measured_)) {
+        measured_ = measured;
+        heights_.clear();
+    }
+    if (const auto known = heights_.constFind(w); known != heights_.cend())
+        return *known;
+    return *heights_.insert(w, measureHeight(w));
+}
+
+int Text::measureHeight(int w) const {
     int height = QLabel::heightForWidth(w);
     if (room_.isEmpty() || !wordWrap())
         return height;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ public:
     // that a later build showing one of those in its place moves nothing below it.
     void keepRoomFor(const QStringList& texts);
 
+    // Measured once per width, until the text, font, margins, alignment or wrapping change.
     int heightForWidth(int w) const override;
 
     // Lets Tab reach the text, so a keyboard or screen-reader player can read it there; while
@@ -41,9 +43,23 @@ protected:
     // The style's focus frame round textBox() (Style draws a text's reading highlight,
     // and only after keys), then the text over it.
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    struct Measured {
+        QString text;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        int margin = 0;
+        int indent = -1;
+        bool operator==(const Measured&) const = default;
+    };
+
+    int measureHeight(int w) const;
+
     QStringList room_;
+    mutable Measured measured_;
+    mutable QHash<int, int> heights_;
 };
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/widgets/clip.h"
+#include "ui/widgets/holder.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -7,12 +7,12 @@
 
 namespace ui {
 
-Clip::Clip(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
+Holder::Holder(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
     content->setParent(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 }
 
-Clip::Clip(QWidget* content, Claim claim, QWidget* parent) : Clip(content, parent) {
+Holder::Holder(QWidget* content, Claim claim, QWidget* parent) : Holder(content, parent) {
     claim_ = claim;
     claimsWidth_ = false;
     QSizePolicy policy(QSizePolicy::Expanding,
@@ -21,29 +21,29 @@ Clip::Clip(QWidget* content, Claim claim, QWidget* parent) : Clip(content, paren
     setSizePolicy(policy);
 }
 
-QSize Clip::sizeHint() const {
+QSize Holder::sizeHint() const {
     return content_ ? content_->sizeHint() : QSize();
 }
 
-QSize Clip::minimumSizeHint() const {
+QSize Holder::minimumSizeHint() const {
     if (!content_)
         return {};
     // The height claimed depends on the width: heightForWidth() gives it.
     return {claimsWidth_ ? content_->minimumSizeHint().width() : 0, 0};
 }
 
-bool Clip::hasHeightForWidth() const {
+bool Holder::hasHeightForWidth() const {
     return claim_ != Claim::nothing;
 }
 
-int Clip::needed(int w) const {
+int Holder::needed(int w) const {
     if (!content_)
         return 0;
     return content_->hasHeightForWidth() ? content_->heightForWidth(w)
                                          : content_->minimumSizeHint().height();
 }
 
-int Clip::heightForWidth(int w) const {
+int Holder::heightForWidth(int w) const {
     switch (claim_) {
     case Claim::nothing:
         return 0;
@@ -57,13 +57,14 @@ int Clip::heightForWidth(int w) const {
     return needed(w);
 }
 
-void Clip::setCentred(bool centred) {
+void Holder::setCentred(bool centred) {
     centred_ = centred;
     place();
 }
 
-void Clip::place() {
-    if (!content_)
+void Holder::place() {
+    // Until whatever holds the holder has given it a size, there is nothing to place it in.
+    if (!content_ || !testAttribute(Qt::WA_Resized))
         return;
     const int need = needed(width());
     const int spare = height() - need;
@@ -71,15 +72,15 @@ void Clip::place() {
     content_->setGeometry(0, top, width(), std::max(height() - top, need));
 }
 
-void Clip::resizeEvent(QResizeEvent* event) {
+void Holder::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     place();
 }
 
-bool Clip::event(QEvent* event) {
+bool Holder::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) {
         place();
-        // What the clip claims follows the content.
+        // What the holder claims follows the content.
         if (claim_ != Claim::nothing)
             updateGeometry();
     }
