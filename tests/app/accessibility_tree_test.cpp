@@ -195,8 +195,8 @@ private slots:
                                   << "Tasks";
         QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << "Refresh"
                                  << "Tasks";
-        QTest::newRow("buy") << QStringList{"Login", "Shop"} << "Top Hat - Cost: 150pts"
-                             << "Shop";
+        QTest::newRow("buy") << QStringList{"Login", "Shop"}
+                             << QString::fromStdString(shopLabelOf(ShopItem::topHat)) << "Shop";
     }
 
     void freshScreenOfTheSameKindIsNoArrival() {
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, press);
         QFETCH(QString, name);
         GameHarness game;
-        Data::coins = 150;
+        Data::coins = costumeOf(ShopItem::topHat).price;
         QCOMPARE(game.follow(path), QString());
         QWidget* before = game.page();
         QVERIFY(game.press(press));

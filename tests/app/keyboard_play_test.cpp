@@ -332,18 +332,20 @@ private slots:
         QTest::newRow("refresh") << tasks << qint64(0) << qint64(30) << false << "Refresh"
                                  << "^New task$"
                                  << "^New task: .+, 1\\d coins$";
-        QTest::newRow("buy") << shop << qint64(150) << qint64(30) << false
-                             << "Top Hat - Cost: 150pts"
-                             << "^Top Hat bought: Patches wears it$"
-                             << "^Top Hat bought for 150 coins\\. Patches is wearing it\\. "
-                                "Coins: 0$";
+        const Costume& hat = costumeOf(ShopItem::topHat);
+        const QString name = QRegularExpression::escape(hat.name);
+        QTest::newRow("buy") << shop << qint64(hat.price) << qint64(30) << false << labelOf(hat)
+                             << QString("^%1 bought: Patches wears it$").arg(name)
+                             << QString("^%1 bought for %2 coins\\. Patches is wearing it\\. "
+                                        "Coins: 0$")
+                                    .arg(name)
+                                    .arg(hat.price);
         QTest::newRow("wear again")
-            << shop << qint64(0) << qint64(30) << true << "Top Hat - Cost: 150pts"
-            << "^Patches wears the Top Hat again$"
-            << "^Patches is wearing the Top Hat again\\. Coins: 0$";
-        QTest::newRow("refused") << shop << qint64(149) << qint64(30) << false
-                                 << "Top Hat - Cost: 150pts"
-                                 << ""
+            << shop << qint64(0) << qint64(30) << true << labelOf(hat)
+            << QString("^Patches wears the %1 again$").arg(name)
+            << QString("^Patches is wearing the %1 again\\. Coins: 0$").arg(name);
+        QTest::newRow("refused") << shop << qint64(hat.price - 1) << qint64(30) << false
+                                 << labelOf(hat) << ""
                                  << "";
         QTest::newRow("pet") << QStringList{"Login"} << qint64(7) << qint64(30) << false << "Tasks"
                              << ""
@@ -369,7 +371,7 @@ private slots:
         if (heard.isEmpty()) {
             // No note; a task screen has no summary, a refused purchase opens nothing.
             QVERIFY(!note || note->text().isEmpty());
-            if (press.startsWith("Top Hat"))
+            if (press == labelOf(costumeOf(ShopItem::topHat)))
                 QCOMPARE(game.page(), before);
             return;
         }
@@ -388,8 +390,9 @@ private slots:
         QVERIFY(!game.page()->findChild<ui::Acknowledgement*>()); // heard, not seen
         const QStringList announced = game.navigator().announcer()->announced();
         QVERIFY(!announced.isEmpty());
-        QVERIFY2(QRegularExpression("^Patches\\. Patches is a sad fox.* Coins: 42\\. "
-                                    "Happiness: 30 out of 100\\.$")
+        QVERIFY2(QRegularExpression(
+                     QString("^Patches\\. %1 Coins: 42\\. Happiness: 30 out of 100\\.$")
+                         .arg(QRegularExpression::escape(AnimalImage::descriptionOf(Mood::sad))))
                      .match(announced.last())
                      .hasMatch(),
                  qPrintable(announced.last()));

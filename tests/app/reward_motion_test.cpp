@@ -3,6 +3,7 @@
 // shop. Each runs once and goes; held still, neither shows; neither is anything to a screen
 // reader, nor takes the focus.
 #include "app/model/data.h"
+#include "app/model/shop_item.h"
 #include "app/widgets/coin_chip.h"
 #include "app/widgets/shop_tile.h"
 #include "app/widgets/sparkle.h"
@@ -18,6 +19,11 @@
 #include <functional>
 
 namespace {
+
+// The shop's label of an item, which names its picture band.
+QString labelOf(ShopItem item) {
+    return QString::fromStdString(shopLabelOf(item));
+}
 
 QRect inWindow(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
@@ -118,10 +124,10 @@ private slots:
         QFETCH(bool, owned);
         GameHarness game;
         ui::ShownMotion::setEnabled(true);
-        Data::coins = 500;
+        Data::coins = costumeOf(ShopItem::shoes).price;
         Data::shoesPurchased = owned;
         QCOMPARE(game.follow({"Login", "Shop"}), QString());
-        QVERIFY(game.press("Shoes - Cost: 500pts"));
+        QVERIFY(game.press(labelOf(ShopItem::shoes)));
         auto* sparkle = game.page()->findChild<Sparkle*>();
         QVERIFY(sparkle);
         auto* tile = qobject_cast<ShopTile*>(sparkle->parentWidget());
@@ -139,10 +145,10 @@ private slots:
     // The harness holds the game still, as tests and benchmarks do: nothing moves or is made.
     void heldStillNothingMoves() {
         GameHarness game;
-        Data::coins = 150;
+        Data::coins = costumeOf(ShopItem::topHat).price;
         QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
         QVERIFY(!game.page()->findChild<CoinChip*>());
-        QCOMPARE(game.follow({"Back", "Shop", "Top Hat - Cost: 150pts"}), QString());
+        QCOMPARE(game.follow({"Back", "Shop", labelOf(ShopItem::topHat)}), QString());
         QVERIFY(!game.page()->findChild<Sparkle*>());
     }
 
@@ -151,7 +157,7 @@ private slots:
     void motionAddsNothingScreenReadersFind() {
         GameHarness game;
         ui::ShownMotion::setEnabled(true);
-        Data::coins = 150;
+        Data::coins = costumeOf(ShopItem::topHat).price;
         QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
         auto* chip = game.page()->findChild<CoinChip*>();
         QVERIFY(chip);
@@ -161,7 +167,7 @@ private slots:
         delete chip;
         QCOMPARE(readable(&game.window()), moving);
 
-        QCOMPARE(game.follow({"Back", "Shop", "Top Hat - Cost: 150pts"}), QString());
+        QCOMPARE(game.follow({"Back", "Shop", labelOf(ShopItem::topHat)}), QString());
         auto* sparkle = game.page()->findChild<Sparkle*>();
         QVERIFY(sparkle);
         QTRY_VERIFY(sparkle->drawn());

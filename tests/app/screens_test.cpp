@@ -1,4 +1,5 @@
 #include "app/model/TaskManager.h"
+#include "app/model/animal_image.h"
 #include "app/model/data.h"
 #include "app/model/shop_item.h"
 #include "app/screens/animal_page.h"
@@ -142,7 +143,8 @@ private slots:
         QTest::newRow("standard back") << L{"Login", "FAQ", "Back"} << L{"login", "pet"};
         QTest::newRow("back to root") << L{"Login", "Back"} << L{"login"};
         QTest::newRow("unaffordable")
-            << L{"Login", "Shop", "Top Hat - Cost: 150pts"} << L{"login", "pet", "shop"};
+            << L{"Login", "Shop", QString::fromStdString(shopLabelOf(ShopItem::topHat))}
+            << L{"login", "pet", "shop"};
     }
 
     void moves() {
@@ -538,8 +540,7 @@ private slots:
         GameHarness game;
         QVERIFY(game.press("Login"));
         const QStringList texts = labelTexts(game.page());
-        QVERIFY(texts.contains(
-            "Patches is a sad fox right now. Maybe do some tasks to make him happier?"));
+        QVERIFY(texts.contains(AnimalImage::descriptionOf(Mood::sad)));
         QVERIFY(texts.contains("Coins: 0"));
         QVERIFY(meterOf(game.page()));
         QCOMPARE(meterOf(game.page())->text(), QString("Happiness: "));
@@ -633,8 +634,10 @@ private slots:
         QTest::addColumn<bool>("owned");
         QTest::addColumn<int>("depthAdded");
         QTest::addColumn<QString>("coinLine");
-        QTest::newRow("149") << qint64(149) << false << 0 << "Coins: 149";
-        QTest::newRow("150") << qint64(150) << false << 1 << "Coins: 0";
+        const qint64 price = costumeOf(ShopItem::topHat).price;
+        QTest::newRow("one coin short")
+            << price - 1 << false << 0 << QString("Coins: %1").arg(price - 1);
+        QTest::newRow("the price") << price << false << 1 << "Coins: 0";
         QTest::newRow("owned at 0") << qint64(0) << true << 1 << "Coins: 0";
     }
 
@@ -653,7 +656,7 @@ private slots:
         // A tap beside the picture, near the band's left edge, still counts.
         QAbstractButton* band = nullptr;
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (b->accessibleName() == "Top Hat - Cost: 150pts")
+            if (b->accessibleName() == QString::fromStdString(shopLabelOf(ShopItem::topHat)))
                 band = b;
         QVERIFY(band);
         QVERIFY(band->width() > 300);
@@ -758,12 +761,12 @@ private slots:
 
     void keyboardPressesButtonsAndBands() {
         GameHarness game;
-        Data::coins = 150;
+        Data::coins = costumeOf(ShopItem::topHat).price;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Shop"));
         QAbstractButton* band = nullptr;
         for (QAbstractButton* b : game.page()->findChildren<QAbstractButton*>())
-            if (b->accessibleName() == "Top Hat - Cost: 150pts")
+            if (b->accessibleName() == QString::fromStdString(shopLabelOf(ShopItem::topHat)))
                 band = b;
         band->setFocus();
         QTest::keyClick(band, Qt::Key_Space);
