@@ -13,14 +13,7 @@
 namespace {
 
 constexpr int most = 100;
-constexpr int slotCount = ui::Style::progressSlots;
 constexpr int fillMilliseconds = 400;
-
-// The slots lit for value v of 0..most: one for each started twentieth of the range, as the
-// style fills them.
-int slotsOf(int v) {
-    return (v * slotCount + most - 1) / most;
-}
 
 } // namespace
 
@@ -46,7 +39,7 @@ HappinessMeter::HappinessMeter(std::int64_t happiness, QColor colour, QWidget* p
     setFocusPolicy(Qt::TabFocus);
     setContentsMargins(4, 2, 4, 2);
 
-    const int lit = slotsOf(value());
+    const int lit = valueSlots();
     if (lit == 0)
         return;
     fill_ = new QVariantAnimation;
@@ -70,10 +63,14 @@ QSize HappinessMeter::minimumSizeHint() const {
 }
 
 int HappinessMeter::litSlots() const {
-    const int lit = slotsOf(value());
+    const int lit = valueSlots();
     const bool filling =
         fill_ && fill_->state() != QAbstractAnimation::Stopped && ui::ShownMotion::enabled();
     return filling ? std::min(lit, fill_->currentValue().toInt()) : lit;
+}
+
+int HappinessMeter::valueSlots() const {
+    return ui::Style::filledSlots(value(), minimum(), maximum());
 }
 
 void HappinessMeter::followFill() {
@@ -92,8 +89,12 @@ void HappinessMeter::paintEvent(QPaintEvent*) {
     focus.rect = option.rect;
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     painted_ = litSlots();
-    // While the slots fill, the progress of the slots lit so far; the bar's value stays.
-    if (painted_ < slotsOf(value()))
-        option.progress = painted_ * most / slotCount;
+    // While the slots fill, a track of one step per slot shows those lit so far; the bar's
+    // value stays.
+    if (painted_ < valueSlots()) {
+        option.minimum = 0;
+        option.maximum = ui::Style::progressSlots;
+        option.progress = painted_;
+    }
     painter.drawControl(QStyle::CE_ProgressBar, option);
 }

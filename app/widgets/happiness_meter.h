@@ -38,6 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The slots the style fills for the bar's value.
+    int valueSlots() const;
     // Repaints the track when the slots lit differ from those last painted.
     void followFill();
 

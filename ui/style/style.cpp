@@ -208,15 +208,6 @@ QString captionOf(const QStyleOptionProgressBar& bar) {
     return bar.textVisible ? bar.text : QString();
 }
 
-// Slots filled: one for each started 1/progressSlots of the range.
-int filledSlots(const QStyleOptionProgressBar& bar) {
-    const qint64 range = qint64(bar.maximum) - bar.minimum;
-    if (range <= 0)
-        return 0;
-    const qint64 done = std::clamp<qint64>(qint64(bar.progress) - bar.minimum, 0, range);
-    return int((done * Style::progressSlots + range - 1) / range);
-}
-
 // The distance from one slot's start to the next for a track of the given room.
 int slotPitch(int room) {
     return std::clamp(room / Style::progressSlots, narrowestPitch, widestPitch);
@@ -241,7 +232,7 @@ void drawSlottedBar(const QStyleOptionProgressBar& bar, QPainter* painter) {
                           Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
     const int slotCount = Style::progressSlots;
-    const int filled = filledSlots(bar);
+    const int filled = Style::filledSlots(bar.progress, bar.minimum, bar.maximum);
     const int top = (inner.height() - slotHeight) / 2;
     const int pitch = slotPitch(inner.width() - captionWidth);
     const int gap = slotGap(pitch);
@@ -269,6 +260,14 @@ Style::Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 void Style::setLook(QWidget* widget, Look look) {
     widget->setProperty(lookProperty, int(look));
+}
+
+int Style::filledSlots(qint64 value, qint64 minimum, qint64 maximum) {
+    const qint64 range = maximum - minimum;
+    if (range <= 0)
+        return 0;
+    const qint64 done = std::clamp<qint64>(value - minimum, 0, range);
+    return int((done * progressSlots + range - 1) / range);
 }
 
 QColor Style::buttonInk(const QStyleOptionButton& option, const QWidget* widget) {

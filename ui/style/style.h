@@ -51,6 +51,9 @@ public:
 
     // How many slots a progress bar's track has.
     static constexpr int progressSlots = 20;
+    // The slots a track fills at value of minimum..maximum, by the rule above: 0..progressSlots,
+    // a value out of the range counting as its nearer end.
+    static int filledSlots(qint64 value, qint64 minimum, qint64 maximum);
 
     // The colour of a push button's text, and so of the glyph drawn before it.
     static QColor buttonInk(const QStyleOptionButton& option, const QWidget* widget);
