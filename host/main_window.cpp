@@ -3,11 +3,6 @@
 #include "host/embedding/engine_view_controller.h"
 #include "host/generated_plugin_registrant.h"
 
-void MainWindow::initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
-                                     bool defer) {
-    NativeWindow::initWithContentRect(contentRect, styleMask, backing, defer);
-}
-
 void MainWindow::awakeFromNib() {
     auto* viewController = new embedding::EngineViewController;
     const QRect windowFrame = frame();

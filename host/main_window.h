@@ -9,7 +9,5 @@ class MainWindow : public framework::NativeWindow {
 public:
     using NativeWindow::NativeWindow;
 
-    void initWithContentRect(const QRect& contentRect, StyleMask styleMask, Backing backing,
-                             bool defer) override;
     void awakeFromNib() override;
 };
