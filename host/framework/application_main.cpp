@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <unistd.h>
 
 namespace framework {
@@ -253,8 +252,7 @@ void connectApplicationActions(NativeWindow* window) {
 
 // Everything between creating the application and the process's end. Returns only a launch
 // failure: once the event loop has run, it ends the process itself, with the window still up.
-std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& interfaceFile,
-                                          int* status) {
+LaunchFailure launchAndRun(QApplication& app, const QString& interfaceFile) {
     InterfaceLoader loader(ClassRegistry::shared());
     std::unique_ptr<NativeWindow> window = loader.loadMainWindow(interfaceFile);
     if (window == nullptr) {
@@ -280,8 +278,7 @@ std::optional<LaunchFailure> launchAndRun(QApplication& app, const QString& inte
     EndOnClose endOnClose(app);
     window->installEventFilter(&endOnClose);
     window->show();
-    *status = QApplication::exec();
-    endProcess(*status);
+    endProcess(QApplication::exec());
 }
 
 } // namespace
@@ -313,11 +310,7 @@ void applicationMain(int argc, char** argv, const QString& interfaceFile) {
     QObject::connect(&terminationSignals, &TerminationSignals::received, app,
                      [] { endProcess(0); });
 
-    int status = 0;
-    if (std::optional<LaunchFailure> failure = launchAndRun(*app, interfaceFile, &status)) {
-        exitWith(program, *failure);
-    }
-    endProcess(status);
+    exitWith(program, launchAndRun(*app, interfaceFile));
 }
 
 } // namespace framework
