@@ -34,6 +34,11 @@ const QString logo = "assets/images/logo.png";             // 480 x 240, drawn f
 const QString backdrop = "assets/images/Background.png";   // 524 x 672, and 1048 x 1344 @2x
 const QString scene = "assets/images/Background-full.png"; // 1600 x 1200
 
+// A drawing's pixels, in one format to compare them in.
+QImage opaque(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void PictureCacheTest::sizes_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("box");
@@ -147,8 +152,9 @@ void PictureCacheTest::backdropShowsTheSceneWhereThePartDoesNotServe() {
     QFETCH(QString, shown);
     ui::Backdrop view(backdrop, new QWidget);
     view.resize(size);
-    QCOMPARE(view.shownPath(), shown);
-    QVERIFY(!PictureCache::get(view.shownPath(), size, Fit::cover, 1.0).isNull());
+    const QImage expected = opaque(PictureCache::get(shown, size, Fit::crop, 1.0));
+    QVERIFY(!expected.isNull());
+    QVERIFY(opaque(view.grab()) == expected);
 }
 
 // Where the picture covers the backdrop, the backdrop is the middle of its rendering, cut at
@@ -171,7 +177,7 @@ void PictureCacheTest::backdropIsAPlainCrop() {
     QFETCH(QString, file);
     ui::Backdrop view(backdrop, new QWidget);
     view.resize(size);
-    QCOMPARE(view.shownPath(), backdrop);
+    QVERIFY(opaque(view.grab()) == opaque(PictureCache::get(backdrop, size, Fit::crop, 1.0)));
     const QImage drawn = PictureCache::get(backdrop, size, Fit::crop, ratio)
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);

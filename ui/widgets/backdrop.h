@@ -20,9 +20,6 @@ public:
     // always covers exactly the backdrop.
     Backdrop(const QString& path, QWidget* content, QWidget* parent = nullptr);
 
-    // The picture shown at the backdrop's present size.
-    QString shownPath() const;
-
     // Where the scene is drawn at the backdrop's present size and pixel ratio: the map from the
     // full scene's logical coordinates (the picture's, when there is no full scene) to the
     // backdrop's, so that what a subclass paints over the scene stays on its spot at every
@@ -35,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture shown at the backdrop's present size.
+    QString shownPath() const;
+
     QString path_;
     QString fullPath_; // empty when there is no full scene
     QSize pathSize_;   // the picture's logical size, when there is a full scene
