@@ -97,6 +97,11 @@ bool inkIn(const QImage& image, const QRect& area, const QRect& except = {}) {
     return false;
 }
 
+// The ink the bar's title is written in: transparent while a note has taken its place.
+QColor titleInk(const ui::TitleBar* bar) {
+    return bar->titleLabel()->palette().color(QPalette::WindowText);
+}
+
 bool near(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
                std::abs(qBlue(a) - qBlue(b)) <=
@@ -545,7 +550,7 @@ private slots:
             QVERIFY2(!inWindow(w).intersects(seen), qPrintable(describe(w)));
         if (oneLine)
             QCOMPARE(note->shownLines(), 1);
-        QCOMPARE(bar->titleOpacity(), 0.0);
+        QCOMPARE(titleInk(bar).alpha(), 0);
         QImage image = drawn(game.window());
         QVERIFY2(!inkIn(image, title, seen), qPrintable(describe(bar->titleLabel())));
         // The pill reaches each edge of the note.
@@ -563,7 +568,7 @@ private slots:
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!game.page()->findChild<ui::Acknowledgement*>(),
                                  2 * ui::Acknowledgement::shownMs);
-        QCOMPARE(bar->titleOpacity(), 1.0);
+        QCOMPARE(titleInk(bar).alpha(), 255);
         image = drawn(game.window());
         QVERIFY(inkIn(image, title));
     }

@@ -60,7 +60,6 @@ public:
     // it starts). Only the title's ink changes: it stays in place and readable to screen
     // readers.
     void setTitleOpacity(qreal opacity);
-    qreal titleOpacity() const { return titleAlpha_ / 255.0; }
 
 signals:
     // The controls and the title have taken their places (after a resize or a control came).
