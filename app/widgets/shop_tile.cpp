@@ -34,18 +34,19 @@ ShopTile::ShopTile(QWidget* caption, ui::RippleBand* band, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-int ShopTile::height() const {
+int ShopTile::preferredHeight() const {
     return topPadding + caption_->sizeHint().height() - overlap + band_->sizeHint().height() +
            bottomPadding + shadowRoom;
 }
 
 QSize ShopTile::sizeHint() const {
-    return QSize(std::max(caption_->sizeHint().width(), band_->sizeHint().width()), height());
+    return QSize(std::max(caption_->sizeHint().width(), band_->sizeHint().width()),
+                 preferredHeight());
 }
 
 QSize ShopTile::minimumSizeHint() const {
     return QSize(std::max(caption_->minimumSizeHint().width(), band_->minimumSizeHint().width()),
-                 height());
+                 preferredHeight());
 }
 
 QPoint ShopTile::pictureCentre() const {

@@ -37,7 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int height() const;
+    // The height the tile asks for: padding, the label, the band and room for the shadow.
+    int preferredHeight() const;
     QPoint pictureCentre() const;
 
     QWidget* caption_;
