@@ -2,6 +2,7 @@
 #include "ui/resources/picture_cache.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,7 +10,9 @@
 
 namespace {
 
-// The font ships inside this library; it is registered before the first screen is built.
+// The font ships inside this library; it is registered before the first screen is built. A
+// file that cannot be read or is no font is named in a warning with the reason, and the game
+// goes on in the default font.
 // Qt keeps application fonts for the life of the application object, and every registration
 // keeps its own copy of the font file, so a game started again under the same application
 // (as tests do) registers nothing new.
@@ -18,10 +21,13 @@ void registerFonts() {
     if (registeredFor != nullptr && registeredFor == QCoreApplication::instance())
         return;
     registeredFor = QCoreApplication::instance();
-    for (const char* file :
+    for (const char* name :
          {":/assets/fonts/Origami-Regular.ttf", ":/assets/fonts/Origami-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(file) < 0)
-            qWarning("Cannot register font %s", file);
+        QFile file(QString::fromLatin1(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qWarning("Cannot register font %s: %s", name, qPrintable(file.errorString()));
+        else if (QFontDatabase::addApplicationFontFromData(file.readAll()) < 0)
+            qWarning("Cannot register font %s: Qt reads no font in it", name);
     }
 }
 
