@@ -17,10 +17,11 @@ ui::PageContent LoginPage::render() {
     auto* content = new QWidget;
     auto* column = formColumn(content);
 
-    // At its own size, smaller only in a window too narrow for it.
+    // At its own size, smaller only in a window too narrow for it. An unreadable logo has no
+    // size: the picture cache names it and the reason in a warning, and the form goes without.
     const QString logo = "assets/images/logo.png";
-    column->addWidget(new ui::Picture(logo, ui::PictureCache::naturalSize(logo), "Fernquill"), 0,
-                      Qt::AlignHCenter);
+    if (const QSize logoSize = ui::PictureCache::naturalSize(logo); logoSize.isValid())
+        column->addWidget(new ui::Picture(logo, logoSize, "Fernquill"), 0, Qt::AlignHCenter);
     column->addWidget(formHeading("Login Information"));
     column->addWidget(new ui::TextField(email_, "Email Address", exampleEmail, false));
     column->addWidget(new ui::TextField(password_, "Password", "9 Characters Only", true));
