@@ -79,6 +79,31 @@ private slots:
         QVERIFY2(solid >= 20 * ratio * ratio, qPrintable(QString::number(solid)));
     }
 
+    // One file asked for in several colours and modes at one size: each picture keeps its own
+    // colour, the disabled one faded, whichever was drawn first.
+    void oneFileDrawsInEachColourAskedFor() {
+        const QString path = gameIcons + "/check.svg";
+        const auto strongest = [&path](QColor ink, QIcon::Mode mode) {
+            const QImage image = ui::Icons::tinted(path, ink)
+                                     .pixmap(QSize(24, 24), 1.0, mode)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            QColor found = Qt::transparent;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y).alpha() > found.alpha())
+                        found = image.pixelColor(x, y);
+            return found;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(strongest(Qt::red, QIcon::Normal).rgb(), QColor(Qt::red).rgb());
+            QCOMPARE(strongest(Qt::blue, QIcon::Normal).rgb(), QColor(Qt::blue).rgb());
+            const QColor faded = strongest(Qt::blue, QIcon::Disabled);
+            QCOMPARE(faded.rgb(), QColor(Qt::blue).rgb());
+            QVERIFY2(std::abs(faded.alpha() - 97) <= 2, qPrintable(QString::number(faded.alpha())));
+        }
+    }
+
     void aFileThatDoesNotLoadDrawsNothingAndNamesIt() {
         const QString path = QStringLiteral(":/ui/icons/no-such-icon.svg");
         // Qt's SVG reader says it cannot open the file (twice, as Qt 6.4 tries it twice); the

@@ -99,6 +99,7 @@ QWidget* readableText(QWidget* parent) {
 Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(Colour)
 Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(std::function<void(ui::Button&)>)
 
 class StyleTest : public QObject {
     Q_OBJECT
@@ -202,6 +203,30 @@ private slots:
         seen = stage.picture(control).pixelColor(ringX, middle);
         QVERIFY2(near(seen, ui::Theme::colours().pageTop),
                  qPrintable(describe(seen, ui::Theme::colours().pageTop)));
+    }
+
+    // A button measured once and then given a new text, a new font or a glyph asks for the room
+    // a button made that way from the start asks for.
+    void buttonSizeFollowsTextFontAndGlyph_data() {
+        using Change = std::function<void(ui::Button&)>;
+        QTest::addColumn<Change>("change");
+        QTest::newRow("text") << Change([](ui::Button& b) { b.setText("Patches the fox"); });
+        QTest::newRow("bold") << Change([](ui::Button& b) { b.setBold(true); });
+        QTest::newRow("size") << Change([](ui::Button& b) { b.setTextSize(22); });
+        QTest::newRow("glyph") << Change(
+            [](ui::Button& b) { b.setGlyph([](QColor) { return QIcon(); }); });
+    }
+    void buttonSizeFollowsTextFontAndGlyph() {
+        using Change = std::function<void(ui::Button&)>;
+        QFETCH(Change, change);
+        ui::Button measured(ui::Button::Kind::raised, "Patches", [] {});
+        const QSize before = measured.sizeHint();
+        change(measured);
+        ui::Button fresh(ui::Button::Kind::raised, "Patches", [] {});
+        change(fresh);
+        QVERIFY(fresh.sizeHint() != before);
+        QCOMPARE(measured.sizeHint(), fresh.sizeHint());
+        QCOMPARE(measured.minimumSizeHint(), fresh.sizeHint());
     }
 
     // A text's reading highlight hugs the text's box, not the whole (wider, taller) label: its

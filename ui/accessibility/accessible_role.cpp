@@ -28,12 +28,15 @@ QAccessibleInterface* withChosenRole(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (widget->property(hiddenProperty).toBool())
+    // Qt asks every factory for every widget it makes an interface for. The marks are dynamic
+    // properties: looked up by name, each would go through the class's static properties first.
+    const QList<QByteArray> marks = widget->dynamicPropertyNames();
+    if (marks.contains(hiddenProperty) && widget->property(hiddenProperty).toBool())
         return new Unread(widget);
-    const QVariant role = widget->property(roleProperty);
-    if (!role.isValid())
+    if (!marks.contains(roleProperty))
         return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    const auto role = static_cast<QAccessible::Role>(widget->property(roleProperty).toInt());
+    return new QAccessibleWidget(widget, role);
 }
 
 void installFactory() {

@@ -10,11 +10,28 @@ namespace ui {
 
 namespace {
 
+// The icon at path, loaded once.
+QIcon loaded(const QString& path) {
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(path);
+    if (found != icons.constEnd())
+        return *found;
+    QIcon icon(path);
+    if (icon.isNull())
+        qWarning().noquote() << "The icon" << path
+                             << "does not load: the file is missing or not SVG, or Qt's SVG "
+                                "icon engine (Debian package libqt6svg6) is not installed";
+    return *icons.insert(path, icon);
+}
+
 // Draws a black symbolic icon in one colour: the source's pixmap at the size and ratio asked
-// for, its pixels kept where they are drawn and painted over in the colour.
+// for, its pixels kept where they are drawn and painted over in the colour. Each file is drawn
+// once per colour, size, mode and state and kept: Qt's SVG engine would parse the file again
+// for every picture, as QPixmapCache holds nothing here (keepIdleQuiet).
 class TintedIconEngine : public QIconEngine {
 public:
-    TintedIconEngine(QIcon source, QColor color) : source_(std::move(source)), color_(color) {}
+    TintedIconEngine(const QString& path, QColor color)
+        : path_(path), source_(loaded(path)), color_(color) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -37,11 +54,26 @@ public:
     }
 
     bool isNull() override { return source_.isNull(); }
-    QIconEngine* clone() const override { return new TintedIconEngine(source_, color_); }
+    QIconEngine* clone() const override { return new TintedIconEngine(path_, color_); }
 
 private:
     // The icon in the colour, pixels across and down.
     QPixmap render(const QSize& pixels, QIcon::Mode mode, QIcon::State state) const {
+        static QHash<QString, QPixmap> drawn;
+        const QString key = QStringLiteral("%1 %2 %3x%4 %5 %6")
+                                .arg(path_)
+                                .arg(color_.rgba(), 0, 16)
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode))
+                                .arg(int(state));
+        auto found = drawn.constFind(key);
+        if (found == drawn.constEnd())
+            found = drawn.insert(key, tint(pixels, mode, state));
+        return *found;
+    }
+
+    QPixmap tint(const QSize& pixels, QIcon::Mode mode, QIcon::State state) const {
         QImage image = source_.pixmap(pixels, 1.0, QIcon::Normal, state)
                            .toImage()
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -57,28 +89,15 @@ private:
         return QPixmap::fromImage(std::move(image));
     }
 
+    QString path_;
     QIcon source_;
     QColor color_;
 };
 
-// The icon at path, loaded once.
-QIcon loaded(const QString& path) {
-    static QHash<QString, QIcon> icons;
-    auto found = icons.constFind(path);
-    if (found != icons.constEnd())
-        return *found;
-    QIcon icon(path);
-    if (icon.isNull())
-        qWarning().noquote() << "The icon" << path
-                             << "does not load: the file is missing or not SVG, or Qt's SVG "
-                                "icon engine (Debian package libqt6svg6) is not installed";
-    return *icons.insert(path, icon);
-}
-
 } // namespace
 
 QIcon Icons::tinted(const QString& path, QColor color) {
-    return QIcon(new TintedIconEngine(loaded(path), color));
+    return QIcon(new TintedIconEngine(path, color));
 }
 
 QIcon Icons::backArrow(QColor color) {

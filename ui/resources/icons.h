@@ -7,8 +7,9 @@
 namespace ui {
 
 // Symbolic icons from black SVG files, drawn in whatever colour they are asked for and rendered
-// from the SVG at each size and pixel ratio Qt asks for, so they stay sharp. They need Qt's SVG
-// icon engine (Debian package libqt6svg6), a plug-in loaded with the first icon made.
+// from the SVG at each size and pixel ratio Qt asks for, so they stay sharp; each file is
+// rendered once per colour, size and mode and kept for the life of the process. They need Qt's
+// SVG icon engine (Debian package libqt6svg6), a plug-in loaded with the first icon made.
 class Icons {
 public:
     // A left arrow with a shaft: the standard back control.

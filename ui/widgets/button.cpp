@@ -39,6 +39,7 @@ void Button::setOnDark(bool onDark) {
 
 void Button::setGlyph(std::function<QIcon(QColor)> glyph) {
     glyph_ = std::move(glyph);
+    measured_ = QSize();
     updateGeometry();
     update();
 }
@@ -53,12 +54,22 @@ QStyleOptionButton Button::styleOption() const {
 }
 
 QSize Button::sizeHint() const {
-    const QStyleOptionButton option = styleOption();
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), this);
+    if (!measured_.isValid() || measuredText_ != text()) {
+        const QStyleOptionButton option = styleOption();
+        measured_ = style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), this);
+        measuredText_ = text();
+    }
+    return measured_;
 }
 
 QSize Button::minimumSizeHint() const {
     return sizeHint();
+}
+
+void Button::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        measured_ = QSize();
+    QPushButton::changeEvent(event);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

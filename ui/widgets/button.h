@@ -34,6 +34,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -42,6 +43,10 @@ private:
     QStyleOptionButton styleOption() const;
 
     std::function<QIcon(QColor)> glyph_;
+    // sizeHint() as last measured, and the text it was measured for: the style measures the text
+    // on every call, and layouts ask many times. A new font, style or glyph measures again.
+    mutable QSize measured_;
+    mutable QString measuredText_;
 };
 
 } // namespace ui
