@@ -24,8 +24,8 @@ PageBody::PageBody(QWidget* content, Overflow overflow, Placement placement, QWi
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    auto* column =
-        new Holder(content, overflow == Overflow::scroll ? Holder::Claim::all : Holder::Claim::lastItem);
+    auto* column = new Holder(content, overflow == Overflow::scroll ? Holder::Claim::all
+                                                                    : Holder::Claim::lastItem);
     column->setObjectName("pageColumn");
     column->setMaximumWidth(maxColumnWidth);
     column->setCentred(placement == Placement::middle);
