@@ -1,4 +1,5 @@
 #include "ui/timing/shown_motion.h"
+#include "ui/widgets/ripple_band.h"
 
 #include <QPropertyAnimation>
 #include <QTest>
@@ -26,6 +27,12 @@ class Owner : public QWidget {
 public:
     ~Owner() override { ownerGone = true; }
     void heard() { heardWhenGone = heardWhenGone || ownerGone; }
+};
+
+// The game held still for as long as it lives, however a test ends.
+struct HeldStill {
+    HeldStill() { ShownMotion::setEnabled(false); }
+    ~HeldStill() { ShownMotion::setEnabled(true); }
 };
 
 } // namespace
@@ -121,6 +128,78 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(motion->animation()->state(), QAbstractAnimation::Stopped);
+    }
+
+    // Run again, a one-shot that has ended starts from its beginning where it is seen, and
+    // waits where it is not.
+    void aRestartedOneShotRunsAgainWhereSeen() {
+        QWidget window;
+        auto* once = new QVariantAnimation;
+        once->setStartValue(0.0);
+        once->setEndValue(1.0);
+        once->setDuration(200);
+        auto* motion = new ShownMotion(once, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(once->state(), QAbstractAnimation::Stopped);
+        motion->restart();
+        QCOMPARE(once->state(), QAbstractAnimation::Running);
+        QVERIFY(once->currentTime() < once->duration());
+
+        window.hide();
+        motion->restart();
+        QCOMPARE(once->state(), QAbstractAnimation::Stopped);
+        window.show();
+        QCOMPARE(once->state(), QAbstractAnimation::Running);
+    }
+
+    // A press's ripple is motion as any other: it pauses while its window is hidden or
+    // minimised, and goes on once the window is back.
+    void aRippleRunsOnlyWhileSeen_data() {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void aRippleRunsOnlyWhileSeen() {
+        QFETCH(bool, minimise);
+        QWidget window;
+        window.resize(300, 80);
+        // A band with no picture to draw: only its ripple matters here.
+        auto* band = new ui::RippleBand(
+            QString(), QSize(0, 60), ui::Fit::cover, "Band", [] {}, &window);
+        band->setGeometry(0, 10, 300, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mousePress(band, Qt::LeftButton, {}, QPoint(20, 30));
+        auto* ripple = band->findChild<QAbstractAnimation*>();
+        QVERIFY(ripple);
+        QCOMPARE(ripple->state(), QAbstractAnimation::Running);
+        if (minimise)
+            window.setWindowState(Qt::WindowMinimized);
+        else
+            window.hide();
+        QTRY_COMPARE(ripple->state(), QAbstractAnimation::Paused);
+        window.setWindowState(Qt::WindowNoState);
+        window.show();
+        QTRY_COMPARE(ripple->state(), QAbstractAnimation::Running);
+        QTest::mouseRelease(band, Qt::LeftButton, {}, QPoint(20, 30));
+    }
+
+    // Held still, a press leaves the band at rest: no ripple shows.
+    void heldStillAPressShowsNoRipple() {
+        QWidget window;
+        window.resize(300, 80);
+        auto* band = new ui::RippleBand(
+            QString(), QSize(0, 60), ui::Fit::cover, "Band", [] {}, &window);
+        band->setGeometry(0, 10, 300, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const HeldStill still;
+        QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(20, 30));
+        QCOMPARE(band->rippleProgress(), 1.0);
+        for (const QAbstractAnimation* ripple : band->findChildren<QAbstractAnimation*>())
+            QVERIFY(ripple->state() != QAbstractAnimation::Running);
     }
 };
 
