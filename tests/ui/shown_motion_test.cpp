@@ -19,6 +19,29 @@ QVariantAnimation* looping() {
     return animation;
 }
 
+QVariantAnimation* oneShot(int ms) {
+    auto* animation = new QVariantAnimation;
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(ms);
+    return animation;
+}
+
+// A shown window with a ripple band across it, with no picture to draw: only its ripple
+// matters here.
+struct BandWindow {
+    QWidget window;
+    ui::RippleBand* band = new ui::RippleBand(
+        QString(), QSize(0, 60), ui::Fit::cover, "Band", [] {}, &window);
+
+    bool show() {
+        window.resize(300, 80);
+        band->setGeometry(0, 10, 300, 60);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 // An owner that notes whether its handler ran after its own destructor.
 bool ownerGone = false;
 bool heardWhenGone = false;
@@ -116,11 +139,7 @@ private slots:
 
     void aFinishedOneShotIsNotRunAgain() {
         QWidget window;
-        auto* once = new QVariantAnimation;
-        once->setStartValue(0.0);
-        once->setEndValue(1.0);
-        once->setDuration(30);
-        auto* motion = new ShownMotion(once, &window);
+        auto* motion = new ShownMotion(oneShot(30), &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(motion->animation()->state(), QAbstractAnimation::Stopped);
@@ -134,10 +153,7 @@ private slots:
     // waits where it is not.
     void aRestartedOneShotRunsAgainWhereSeen() {
         QWidget window;
-        auto* once = new QVariantAnimation;
-        once->setStartValue(0.0);
-        once->setEndValue(1.0);
-        once->setDuration(200);
+        auto* once = oneShot(200);
         auto* motion = new ShownMotion(once, &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -163,14 +179,10 @@ private slots:
 
     void aRippleRunsOnlyWhileSeen() {
         QFETCH(bool, minimise);
-        QWidget window;
-        window.resize(300, 80);
-        // A band with no picture to draw: only its ripple matters here.
-        auto* band = new ui::RippleBand(
-            QString(), QSize(0, 60), ui::Fit::cover, "Band", [] {}, &window);
-        band->setGeometry(0, 10, 300, 60);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BandWindow shown;
+        QVERIFY(shown.show());
+        QWidget& window = shown.window;
+        ui::RippleBand* band = shown.band;
         QTest::mousePress(band, Qt::LeftButton, {}, QPoint(20, 30));
         auto* ripple = band->findChild<QAbstractAnimation*>();
         QVERIFY(ripple);
@@ -188,13 +200,9 @@ private slots:
 
     // Held still, a press leaves the band at rest: no ripple shows.
     void heldStillAPressShowsNoRipple() {
-        QWidget window;
-        window.resize(300, 80);
-        auto* band = new ui::RippleBand(
-            QString(), QSize(0, 60), ui::Fit::cover, "Band", [] {}, &window);
-        band->setGeometry(0, 10, 300, 60);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BandWindow shown;
+        QVERIFY(shown.show());
+        ui::RippleBand* band = shown.band;
         const HeldStill still;
         QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(20, 30));
         QCOMPARE(band->rippleProgress(), 1.0);
