@@ -5,8 +5,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPauseAnimation>
 #include <QRadialGradient>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <array>
@@ -15,9 +15,6 @@
 
 namespace {
 
-// Every period below divides the loop, so the lights run on without a jump when it starts
-// again.
-constexpr int loopMs = 24000;
 constexpr int frameMs = 160; // about 6 drawn frames a second at most: a slow glow needs no more
 constexpr qreal easeInMs = 2500;
 
@@ -57,18 +54,18 @@ qreal starRadius(const sceneArt::Light& star, qreal unitPx) {
 } // namespace
 
 NightScene::NightScene(QWidget* content, QWidget* parent)
-    : ui::Backdrop("assets/images/Background.png", content, parent), clock_(new QVariantAnimation),
+    : ui::Backdrop("assets/images/Background.png", content, parent), clock_(new QPauseAnimation),
       fireflies_(sceneArt::fireflies.size()) {
     for (std::size_t i = 0; i < sceneArt::stars.size(); ++i)
         if (sceneArt::stars[i].r >= twinkleRadius)
             twinkling_.push_back(int(i));
     stars_.resize(twinkling_.size());
-    clock_->setStartValue(0);
-    clock_->setEndValue(loopMs);
-    clock_->setDuration(loopMs);
+    // One loop a frame: a pause alone wakes Qt's animation timer only as it ends, not at every
+    // tick of the timer.
+    clock_->setDuration(frameMs);
     clock_->setLoopCount(-1);
-    connect(clock_, &QVariantAnimation::valueChanged, this, [this] {
-        advance(qint64(clock_->currentLoop()) * loopMs + clock_->currentLoopTime());
+    connect(clock_, &QAbstractAnimation::currentLoopChanged, this, [this] {
+        advance(qint64(clock_->currentLoop()) * frameMs + clock_->currentLoopTime());
     });
     new ui::ShownMotion(clock_, this);
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class QVariantAnimation;
+class QPauseAnimation;
 
 // The night forest behind the login, sign-up and FAQ screens: the backdrop picture, whose
 // fireflies glow brighter and softer and drift a few pixels, and whose larger stars now and
@@ -17,7 +17,7 @@ class QVariantAnimation;
 // screen readers. It moves only while seen (ui::ShownMotion); held still, or before it is
 // first seen, it is exactly the plain picture, and it eases in over its first seconds. Only a
 // light's own box is repainted, at most about 6 times a second, and only when its drawn
-// frame changes.
+// frame changes; the scene wakes the process no more often than that.
 class NightScene : public ui::Backdrop {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private:
     QRect fireflyBox(int i, const QTransform& units) const;
     QRect starBox(int i, const QTransform& units) const;
 
-    QVariantAnimation* clock_;
+    QPauseAnimation* clock_;
     qint64 frame_ = -1;
     std::vector<Look> fireflies_;
     std::vector<Look> stars_;

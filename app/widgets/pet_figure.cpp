@@ -21,6 +21,10 @@ constexpr int greetingLeadMs = 250;
 // One breath, in and out, and how far it raises his top, in logical pixels.
 constexpr int breathMs = 3000;
 constexpr qreal breathDepth = 2.6;
+// How often his breath is drawn at most, about 15 times a second: a rise of a few pixels over a
+// second and a half needs no more. A looping pause of that length keeps time for it, which
+// Qt's animation timer wakes for only as it ends.
+constexpr int breathFrameMs = 66;
 // One blink, and the pauses between blinks, which repeat: an uneven rhythm, with a double
 // blink now and then.
 constexpr int blinkMs = 160;
@@ -89,7 +93,7 @@ PetFigure::PetFigure(const QString& path, QSize size, const QString& altText,
     life->addAnimation(greeting_);
 
     auto* idle = new QParallelAnimationGroup(life);
-    breath_ = progress(breathMs, idle);
+    breath_ = new QPauseAnimation(breathFrameMs, idle);
     breath_->setLoopCount(-1);
     idle->addAnimation(breath_);
     auto* blinks = new QSequentialAnimationGroup(idle);
@@ -109,8 +113,8 @@ PetFigure::PetFigure(const QString& path, QSize size, const QString& altText,
     idle->addAnimation(blinks);
     life->addAnimation(idle);
 
-    for (QVariantAnimation* animation : {greeting_, breath_})
-        connect(animation, &QVariantAnimation::valueChanged, this, &PetFigure::step);
+    connect(greeting_, &QVariantAnimation::valueChanged, this, &PetFigure::step);
+    connect(breath_, &QAbstractAnimation::currentLoopChanged, this, &PetFigure::step);
     for (QVariantAnimation* lid : lids_)
         connect(lid, &QVariantAnimation::valueChanged, this, &PetFigure::step);
     // Held still or paused, he may have to go back to rest.
@@ -154,7 +158,9 @@ PetFigure::Frame PetFigure::frameNow() const {
     const qreal high = drawnBox().height() * ratio;
     const Pose pose =
         greetingPose(mood_.value_or(Mood::neutral), greeting_->currentValue().toDouble());
-    const qreal breath = breath_->currentValue().toDouble();
+    const qint64 breathed =
+        qint64(breath_->currentLoop()) * breathFrameMs + breath_->currentLoopTime();
+    const qreal breath = qreal(breathed % breathMs) / breathMs;
     const qreal rise = breathDepth * (1 - std::cos(2 * std::numbers::pi * breath)) / 2;
     Frame frame;
     frame.lift = int(std::lround(pose.lift * ratio));

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAbstractAnimation;
+class QPauseAnimation;
 class QVariantAnimation;
 
 namespace ui {
@@ -26,8 +27,8 @@ class ShownMotion;
 // Motion is drawn inside the widget only: its geometry, accessible name and focus never change,
 // and it shows nothing of the game but the picture and mood it was made with. A frame is
 // repainted only when it moves by a whole device pixel or the eyes open or close, and only over
-// the picture's box. Held still (ui::ShownMotion off), or before he is first seen, he is
-// exactly the rest picture.
+// the picture's box; his breath is drawn at most about 15 times a second. Held still
+// (ui::ShownMotion off), or before he is first seen, he is exactly the rest picture.
 class PetFigure : public ui::Picture {
     Q_OBJECT
 
@@ -69,7 +70,7 @@ private:
     std::optional<Mood> mood_;
     ui::ShownMotion* motion_ = nullptr;
     QVariantAnimation* greeting_ = nullptr;
-    QVariantAnimation* breath_ = nullptr;
+    QPauseAnimation* breath_ = nullptr;
     std::vector<QVariantAnimation*> lids_;
     QString overlay_;
     bool overlayLooked_ = false;

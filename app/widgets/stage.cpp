@@ -9,8 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPauseAnimation>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <array>
@@ -59,13 +59,12 @@ Stage::Stage(const Scene& scene, QWidget* content, QWidget* parent)
     if (!scene_.cloudsDrift)
         return;
     drifts_.assign(sceneArt::clouds.size(), 0);
-    clock_ = new QVariantAnimation;
-    clock_->setStartValue(0);
-    clock_->setEndValue(loopMs);
-    clock_->setDuration(loopMs);
+    // One loop a frame: a pause alone wakes Qt's animation timer only as it ends, not at every
+    // tick of the timer.
+    clock_ = new QPauseAnimation(frameMs);
     clock_->setLoopCount(-1);
-    connect(clock_, &QVariantAnimation::valueChanged, this,
-            [this] { drift(qint64(clock_->currentLoop()) * loopMs + clock_->currentLoopTime()); });
+    connect(clock_, &QAbstractAnimation::currentLoopChanged, this,
+            [this] { drift(qint64(clock_->currentLoop()) * frameMs + clock_->currentLoopTime()); });
     new ui::ShownMotion(clock_, this);
 }
 

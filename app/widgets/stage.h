@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class QVariantAnimation;
+class QPauseAnimation;
 
 // A container that stands its content in a scene: an asset picture drawn at its own size
 // (scaled up only when the stage is wider than the picture), centred across the stage, and
@@ -18,7 +18,8 @@ class QVariantAnimation;
 // The meadow's clouds (scene_art.h) may drift slowly leftwards across its sky, the nearer
 // ones faster, each coming round again from the right, while the stage is seen
 // (ui::ShownMotion). Held still, or before it is first seen, the stage is exactly the plain
-// picture. Only a cloud's band is repainted, and only when it has moved by a device pixel.
+// picture. Only a cloud's band is repainted, and only when it has moved by a device pixel; the
+// clouds move at most about 15 times a second, and wake the process no more often than that.
 class Stage : public QWidget {
     Q_OBJECT
 
@@ -54,7 +55,7 @@ private:
     Scene scene_;
     QSize natural_;
     QPointer<QWidget> anchor_;
-    QVariantAnimation* clock_ = nullptr;
+    QPauseAnimation* clock_ = nullptr;
     qint64 frame_ = -1;
     std::vector<int> drifts_; // each cloud's drift leftwards, in device pixels
     bool drifting_ = false;   // a cloud has left its place in the picture

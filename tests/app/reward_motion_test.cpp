@@ -1,7 +1,7 @@
 // The motion that answers a reward: a coin chip rising from the "Complete" pressed, on the
 // fresh task screen, and a sparkle over the item just bought or put on again, on the fresh
 // shop. Each runs once and goes; held still, neither shows; neither is anything to a screen
-// reader, nor takes the focus.
+// reader, nor takes the focus. The note that answers the press fades in and out once.
 #include "app/model/data.h"
 #include "app/model/shop_item.h"
 #include "app/widgets/coin_chip.h"
@@ -9,13 +9,17 @@
 #include "app/widgets/sparkle.h"
 #include "tests/support/game_harness.h"
 #include "ui/timing/shown_motion.h"
+#include "ui/widgets/acknowledgement.h"
 #include "ui/widgets/ripple_band.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QVariantAnimation>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -62,6 +66,24 @@ bool showsOnScreen(GameHarness& game, QWidget* decoration) {
     const QImage without = game.window().grab(area).toImage();
     decoration->show();
     return with != without;
+}
+
+// How much of the note shows: the most opaque pixel across its middle, 0 to 255.
+int presenceOf(QWidget* note) {
+    QImage image(note->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    note->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int most = 0;
+    for (int x = 0; x < image.width(); ++x)
+        most = std::max(most, qAlpha(image.pixel(x, image.height() / 2)));
+    return most;
+}
+
+// Lets events run, a millisecond at a time, until done() or the note's whole time has passed.
+bool waitFor(const std::function<bool()>& done) {
+    for (int ms = 0; ms < 2 * ui::Acknowledgement::shownMs && !done(); ++ms)
+        QTest::qWait(1);
+    return done();
 }
 
 } // namespace
@@ -175,6 +197,47 @@ private slots:
         const QStringList sparkling = readable(&game.window());
         delete sparkle;
         QCOMPARE(readable(&game.window()), sparkling);
+    }
+
+    // A note whose window is hidden while it fades in and shown again once its time to fade
+    // out has come only fades out: what it shows never rises again.
+    void aNoteShownAgainLateOnlyFadesOut() {
+        GameHarness game;
+        MotionOn motion;
+        QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
+        QPointer<ui::Acknowledgement> note = game.page()->findChild<ui::Acknowledgement*>();
+        QVERIFY(note);
+        // Whether any of the note's fades is as wanted.
+        const auto anyFade = [&note](const std::function<bool(const QVariantAnimation*)>& is) {
+            const auto all =
+                note ? note->findChildren<QVariantAnimation*>() : QList<QVariantAnimation*>();
+            return std::any_of(all.begin(), all.end(), is);
+        };
+        // Hidden a third of the way into its fade in.
+        QVERIFY(waitFor([&] {
+            return anyFade([](const QVariantAnimation* f) {
+                return f->state() == QAbstractAnimation::Running &&
+                       f->currentTime() >= ui::Acknowledgement::fadeMs / 3;
+            });
+        }));
+        game.window().hide();
+        QVERIFY(anyFade(
+            [](const QVariantAnimation* f) { return f->state() == QAbstractAnimation::Paused; }));
+        // Shown again once its fade out is due.
+        QVERIFY(waitFor([&] {
+            return anyFade([](const QVariantAnimation* f) { return f->endValue().toReal() == 0; });
+        }));
+        game.window().show();
+        QList<int> shown;
+        for (int ms = 0; note && ms < ui::Acknowledgement::shownMs; ms += 2) {
+            shown << presenceOf(note);
+            QTest::qWait(2);
+        }
+        QVERIFY(!shown.isEmpty());
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            QVERIFY2(
+                shown[i] <= shown[i - 1],
+                qPrintable(QString("the note rose from %1 to %2").arg(shown[i - 1]).arg(shown[i])));
     }
 };
 

@@ -59,6 +59,14 @@ QAbstractAnimation* ShownMotion::animation() const {
     return animation_;
 }
 
+void ShownMotion::restart() {
+    if (!animation_)
+        return;
+    animation_->stop();
+    started_ = false;
+    refresh();
+}
+
 bool ShownMotion::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:

@@ -14,7 +14,7 @@ namespace ui {
 // other moment the animation is paused, so when nothing decorative is seen Qt's animation
 // timer stops and the process sleeps. The animation starts from its beginning the first time
 // the owner is seen and resumes where it was after that; a one-shot animation that has ended
-// is left alone.
+// is left alone until restart().
 // Motion is decoration only: nothing that runs it may change the game state or what a
 // screen reader is told. Owned by the owner; the animation becomes the motion's child.
 class ShownMotion : public QObject {
@@ -31,6 +31,11 @@ public:
     static bool enabled();
 
     QAbstractAnimation* animation() const;
+
+    // Runs the animation again from its beginning, as if it had never run: at once where the
+    // owner is seen, else the next time it is. A one-shot run again on every press, or with new
+    // values, goes through here.
+    void restart();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

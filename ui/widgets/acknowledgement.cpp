@@ -7,6 +7,7 @@
 
 #include <QGraphicsColorizeEffect>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -105,7 +106,17 @@ Acknowledgement* Acknowledgement::showPending(QWidget* page, const QString& summ
 }
 
 Acknowledgement::Acknowledgement(const QString& text, const QString& spoken, QWidget* page)
-    : QLabel(text, page), spoken_(spoken), bar_(page->findChild<TitleBar*>()) {
+    : QLabel(text, page), spoken_(spoken), bar_(page->findChild<TitleBar*>()),
+      fade_(new QVariantAnimation), fadeMotion_(new ShownMotion(fade_, this)) {
+    fade_->setDuration(fadeMs);
+    connect(fade_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setPresence(value.toReal()); });
+    // A start at the start value changes no value: the fade begins there all the same.
+    connect(fade_, &QAbstractAnimation::stateChanged, this,
+            [this](QAbstractAnimation::State now, QAbstractAnimation::State before) {
+                if (now == QAbstractAnimation::Running && before == QAbstractAnimation::Stopped)
+                    setPresence(fade_->currentValue().toReal());
+            });
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -147,19 +158,15 @@ void Acknowledgement::follow() {
 }
 
 void Acknowledgement::fade(qreal from, qreal to) {
-    auto* animation = new QVariantAnimation;
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setDuration(fadeMs);
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setPresence(value.toReal()); });
-    // A start at the start value changes no value: the fade begins there all the same.
-    connect(animation, &QAbstractAnimation::stateChanged, this,
-            [this, animation](QAbstractAnimation::State now, QAbstractAnimation::State before) {
-                if (now == QAbstractAnimation::Running && before == QAbstractAnimation::Stopped)
-                    setPresence(animation->currentValue().toReal());
-            });
-    new ShownMotion(animation, this);
+    {
+        // New values for a fade stopped part way would move the note there and then: it stays
+        // as it is until the fade starts, from from.
+        const QSignalBlocker quiet(fade_);
+        fade_->stop();
+        fade_->setStartValue(from);
+        fade_->setEndValue(to);
+    }
+    fadeMotion_->restart();
 }
 
 void Acknowledgement::setPresence(qreal presence) {

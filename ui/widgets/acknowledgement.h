@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPointer>
 
+class QVariantAnimation;
+
 namespace ui {
 
+class ShownMotion;
 class TitleBar;
 
 // The answer to a press: a short note ("+14 coins · +14 happiness") that a handler leaves with
@@ -63,10 +66,13 @@ private:
     void follow();
     // How much the note shows, from 0 to 1; the title shows the rest.
     void setPresence(qreal presence);
+    // Fades from one presence to another, in place of any fade before it.
     void fade(qreal from, qreal to);
 
     QString spoken_;
     QPointer<TitleBar> bar_;
+    QVariantAnimation* fade_;
+    ShownMotion* fadeMotion_;
     QFont shownFont_;
     QString shownText_;
     int lines_ = 1;

@@ -3,6 +3,7 @@
 #include "ui/style/focus_ring.h"
 #include "ui/style/soft_shadow.h"
 #include "ui/style/theme.h"
+#include "ui/timing/shown_motion.h"
 #include "ui/widgets/key_press.h"
 
 #include <QMouseEvent>
@@ -37,15 +38,21 @@ void RippleBand::setRippleProgress(qreal progress) {
 
 void RippleBand::startRipple(QPointF centre) {
     rippleCentre_ = centre;
-    if (!ripple_) {
-        ripple_ = new QPropertyAnimation(this, "rippleProgress", this);
-        ripple_->setDuration(550);
-        ripple_->setStartValue(0.0);
-        ripple_->setEndValue(1.0);
-        ripple_->setEasingCurve(QEasingCurve::OutCubic);
+    if (ripple_) {
+        ripple_->restart();
+        return;
     }
-    ripple_->stop();
-    ripple_->start();
+    auto* animation = new QPropertyAnimation(this, "rippleProgress");
+    animation->setDuration(550);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    // Held still, the band is at rest: no ripple.
+    connect(animation, &QAbstractAnimation::stateChanged, this, [this] {
+        if (!ShownMotion::enabled())
+            setRippleProgress(1);
+    });
+    ripple_ = new ShownMotion(animation, this);
 }
 
 void RippleBand::mousePressEvent(QMouseEvent* event) {

@@ -6,13 +6,14 @@
 
 #include <functional>
 
-class QPropertyAnimation;
-
 namespace ui {
+
+class ShownMotion;
 
 // A full-width band with an asset picture in its middle, a button named by name for screen
 // readers. A tap anywhere in the band, or Space, Enter or Return while it has the focus, presses
 // it and spreads a ripple over the band from the point pressed (from its middle for a key).
+// The ripple moves only while the band is seen (ShownMotion); held still, none shows.
 class RippleBand : public QAbstractButton {
     Q_OBJECT
     // How far the ripple has spread, 0 to 1; at 1 none shows.
@@ -40,7 +41,7 @@ private:
     Fit fit_;
     QPointF rippleCentre_;
     qreal rippleProgress_ = 1;
-    QPropertyAnimation* ripple_ = nullptr;
+    ShownMotion* ripple_ = nullptr;
 };
 
 } // namespace ui
