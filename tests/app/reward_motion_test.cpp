@@ -200,40 +200,52 @@ private slots:
     }
 
     // A note whose window is hidden while it fades in and shown again once its time to fade
-    // out has come only fades out: what it shows never rises again.
+    // out has come only fades out: what it shows never rises again. The note's times are the
+    // wall clock's, and a busy machine can stall past the short span between the fade out
+    // coming due and the note's end; a try that misses it is made again with the next note.
     void aNoteShownAgainLateOnlyFadesOut() {
         GameHarness game;
         MotionOn motion;
-        QCOMPARE(game.follow({"Login", "Tasks", "Complete"}), QString());
-        QPointer<ui::Acknowledgement> note = game.page()->findChild<ui::Acknowledgement*>();
-        QVERIFY(note);
-        // Whether any of the note's fades is as wanted.
-        const auto anyFade = [&note](const std::function<bool(const QVariantAnimation*)>& is) {
-            const auto all =
-                note ? note->findChildren<QVariantAnimation*>() : QList<QVariantAnimation*>();
-            return std::any_of(all.begin(), all.end(), is);
-        };
-        // Hidden a third of the way into its fade in.
-        QVERIFY(waitFor([&] {
-            return anyFade([](const QVariantAnimation* f) {
-                return f->state() == QAbstractAnimation::Running &&
-                       f->currentTime() >= ui::Acknowledgement::fadeMs / 3;
-            });
-        }));
-        game.window().hide();
-        QVERIFY(anyFade(
-            [](const QVariantAnimation* f) { return f->state() == QAbstractAnimation::Paused; }));
-        // Shown again once its fade out is due.
-        QVERIFY(waitFor([&] {
-            return anyFade([](const QVariantAnimation* f) { return f->endValue().toReal() == 0; });
-        }));
-        game.window().show();
+        QCOMPARE(game.follow({"Login", "Tasks"}), QString());
         QList<int> shown;
-        for (int ms = 0; note && ms < ui::Acknowledgement::shownMs; ms += 2) {
-            shown << presenceOf(note);
-            QTest::qWait(2);
+        for (int attempt = 0; attempt < 5 && shown.isEmpty(); ++attempt) {
+            game.window().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&game.window()));
+            QCOMPARE(game.follow({"Complete"}), QString());
+            QPointer<ui::Acknowledgement> note = game.page()->findChild<ui::Acknowledgement*>();
+            QVERIFY(note);
+            // Whether any of the note's fades is as wanted.
+            const auto anyFade = [&note](const std::function<bool(const QVariantAnimation*)>& is) {
+                const auto all =
+                    note ? note->findChildren<QVariantAnimation*>() : QList<QVariantAnimation*>();
+                return std::any_of(all.begin(), all.end(), is);
+            };
+            // Hidden a third of the way into its fade in.
+            if (!waitFor([&] {
+                    return anyFade([](const QVariantAnimation* f) {
+                        return f->state() == QAbstractAnimation::Running &&
+                               f->endValue().toReal() == 1 &&
+                               f->currentTime() >= ui::Acknowledgement::fadeMs / 3;
+                    });
+                }))
+                continue;
+            game.window().hide();
+            QVERIFY(anyFade([](const QVariantAnimation* f) {
+                return f->state() == QAbstractAnimation::Paused;
+            }));
+            // Shown again once its fade out is due.
+            if (!waitFor([&] {
+                    return anyFade(
+                        [](const QVariantAnimation* f) { return f->endValue().toReal() == 0; });
+                }))
+                continue;
+            game.window().show();
+            for (int ms = 0; note && ms < ui::Acknowledgement::shownMs; ms += 2) {
+                shown << presenceOf(note);
+                QTest::qWait(2);
+            }
         }
-        QVERIFY(!shown.isEmpty());
+        QVERIFY2(!shown.isEmpty(), "no try saw the note shown again after its fade out came due");
         for (qsizetype i = 1; i < shown.size(); ++i)
             QVERIFY2(
                 shown[i] <= shown[i - 1],
