@@ -34,7 +34,8 @@ QFont chipFont(QFont font) {
 } // namespace
 
 CoinChip::CoinChip(const QString& text, QWidget* anchor, QWidget* parent)
-    : QWidget(parent), text_(text), anchor_(anchor), animation_(new QVariantAnimation) {
+    : QWidget(parent), text_(text), anchor_(anchor),
+      animation_(ui::ShownMotion::playOnce(this, durationMs)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     ui::hideFromScreenReaders(this);
@@ -42,9 +43,6 @@ CoinChip::CoinChip(const QString& text, QWidget* anchor, QWidget* parent)
     const QFontMetrics metrics(font());
     chip_ = QSize(padding + coinSize + 4 + metrics.horizontalAdvance(text_) + padding,
                   std::max(coinSize, metrics.height()) + 6);
-    animation_->setStartValue(0.0);
-    animation_->setEndValue(1.0);
-    animation_->setDuration(durationMs);
     connect(animation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setProgress(value.toReal()); });
     // Drawn only while running: a change of state shows or clears the chip.
@@ -52,8 +50,6 @@ CoinChip::CoinChip(const QString& text, QWidget* anchor, QWidget* parent)
         place();
         update(dirty(chipAt(offset_)));
     });
-    connect(animation_, &QAbstractAnimation::finished, this, &QObject::deleteLater);
-    new ui::ShownMotion(animation_, this);
     place();
     raise();
 }

@@ -59,14 +59,11 @@ QPainterPath starPath(QPointF centre, qreal radius) {
 } // namespace
 
 Sparkle::Sparkle(QPoint centre, int span, QWidget* parent)
-    : QWidget(parent), animation_(new QVariantAnimation), span_(span) {
+    : QWidget(parent), animation_(ui::ShownMotion::playOnce(this, durationMs)), span_(span) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     ui::hideFromScreenReaders(this);
     setCentre(centre);
-    animation_->setStartValue(0.0);
-    animation_->setEndValue(1.0);
-    animation_->setDuration(durationMs);
     connect(animation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setProgress(value.toReal()); });
     // Drawn only while running: a change of state shows or clears the stars.
@@ -75,8 +72,6 @@ Sparkle::Sparkle(QPoint centre, int span, QWidget* parent)
             if (halfRadii_[std::size_t(i)] > 0)
                 update(starBox(i));
     });
-    connect(animation_, &QAbstractAnimation::finished, this, &QObject::deleteLater);
-    new ui::ShownMotion(animation_, this);
     raise();
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,16 @@ void ShownMotion::setEnabled(bool enabled) {
 
 bool ShownMotion::enabled() {
     return motionOn;
+}
+
+QVariantAnimation* ShownMotion::playOnce(QWidget* owner, int durationMs) {
+    auto* animation = new QVariantAnimation;
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(durationMs);
+    connect(animation, &QAbstractAnimation::finished, owner, &QObject::deleteLater);
+    new ShownMotion(animation, owner);
+    return animation;
 }
 
 QAbstractAnimation* ShownMotion::animation() const {

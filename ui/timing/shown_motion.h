@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QAbstractAnimation;
+class QVariantAnimation;
 class QWidget;
 class QWindow;
 
@@ -29,6 +30,11 @@ public:
     // Off, nothing starts and running motions pause; on by default.
     static void setEnabled(bool enabled);
     static bool enabled();
+
+    // A decoration that plays once and goes: an animation from 0 to 1 over durationMs, run as
+    // owner's motion, which deletes owner as it ends. Like every motion it starts only once its
+    // owner is seen, so a widget connects to it in its constructor, before it is shown.
+    static QVariantAnimation* playOnce(QWidget* owner, int durationMs);
 
     QAbstractAnimation* animation() const;
 
