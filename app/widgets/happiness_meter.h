@@ -21,7 +21,7 @@ class QVariantAnimation;
 // On arrival the slots light one after another up to the value, in about 0.4 s: a decoration
 // run by ui::ShownMotion, which starts it the first time the meter is seen. Held still, not yet
 // started or ended, the meter shows its value. The motion changes neither the bar's value nor
-// what screen readers are told, and repaints the track only when a slot lights.
+// what screen readers are told, and repaints the meter only when a slot lights.
 class HappinessMeter : public QProgressBar {
     Q_OBJECT
 

@@ -14,7 +14,6 @@ Holder::Holder(QWidget* content, QWidget* parent) : QWidget(parent), content_(co
 
 Holder::Holder(QWidget* content, Claim claim, QWidget* parent) : Holder(content, parent) {
     claim_ = claim;
-    claimsWidth_ = false;
     QSizePolicy policy(QSizePolicy::Expanding,
                        claim == Claim::nothing ? QSizePolicy::Ignored : QSizePolicy::Preferred);
     policy.setHeightForWidth(claim != Claim::nothing);
@@ -29,7 +28,7 @@ QSize Holder::minimumSizeHint() const {
     if (!content_)
         return {};
     // The height claimed depends on the width: heightForWidth() gives it.
-    return {claimsWidth_ ? content_->minimumSizeHint().width() : 0, 0};
+    return {claim_ == Claim::nothing ? content_->minimumSizeHint().width() : 0, 0};
 }
 
 bool Holder::hasHeightForWidth() const {

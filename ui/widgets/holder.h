@@ -23,8 +23,8 @@ public:
 
     // Claims nothing and asks for the content's minimum width.
     explicit Holder(QWidget* content, QWidget* parent = nullptr);
-    // Claims claim of the height and no width: a content wider than the holder is laid out at
-    // the holder's width.
+    // Claims claim (all or lastItem) of the height and no width: a content wider than the holder is
+    // laid out at the holder's width.
     Holder(QWidget* content, Claim claim, QWidget* parent = nullptr);
 
     // In a holder taller than its content, the content stands in the middle of the spare
@@ -48,7 +48,6 @@ private:
 
     QPointer<QWidget> content_;
     Claim claim_ = Claim::nothing;
-    bool claimsWidth_ = true;
     bool centred_ = false;
 };
 
