@@ -5,7 +5,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPauseAnimation>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -54,20 +53,13 @@ qreal starRadius(const sceneArt::Light& star, qreal unitPx) {
 } // namespace
 
 NightScene::NightScene(QWidget* content, QWidget* parent)
-    : ui::Backdrop("assets/images/Background.png", content, parent), clock_(new QPauseAnimation),
+    : ui::Backdrop("assets/images/Background.png", content, parent),
       fireflies_(sceneArt::fireflies.size()) {
     for (std::size_t i = 0; i < sceneArt::stars.size(); ++i)
         if (sceneArt::stars[i].r >= twinkleRadius)
             twinkling_.push_back(int(i));
     stars_.resize(twinkling_.size());
-    // One loop a frame: a pause alone wakes Qt's animation timer only as it ends, not at every
-    // tick of the timer.
-    clock_->setDuration(frameMs);
-    clock_->setLoopCount(-1);
-    connect(clock_, &QAbstractAnimation::currentLoopChanged, this, [this] {
-        advance(qint64(clock_->currentLoop()) * frameMs + clock_->currentLoopTime());
-    });
-    new ui::ShownMotion(clock_, this);
+    ui::ShownMotion::everyFrame(this, frameMs, [this](qint64 ms) { advance(ms); });
 }
 
 QTransform NightScene::unitsToWidget() const {

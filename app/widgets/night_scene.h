@@ -8,8 +8,6 @@
 
 #include <vector>
 
-class QPauseAnimation;
-
 // The night forest behind the login, sign-up and FAQ screens: the backdrop picture, whose
 // fireflies glow brighter and softer and drift a few pixels, and whose larger stars now and
 // then twinkle, each on its own spot in the picture (scene_art.h) at every size and ratio.
@@ -43,7 +41,6 @@ private:
     QRect fireflyBox(int i, const QTransform& units) const;
     QRect starBox(int i, const QTransform& units) const;
 
-    QPauseAnimation* clock_;
     qint64 frame_ = -1;
     std::vector<Look> fireflies_;
     std::vector<Look> stars_;

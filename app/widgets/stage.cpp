@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPauseAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,13 +58,7 @@ Stage::Stage(const Scene& scene, QWidget* content, QWidget* parent)
     if (!scene_.cloudsDrift)
         return;
     drifts_.assign(sceneArt::clouds.size(), 0);
-    // One loop a frame: a pause alone wakes Qt's animation timer only as it ends, not at every
-    // tick of the timer.
-    clock_ = new QPauseAnimation(frameMs);
-    clock_->setLoopCount(-1);
-    connect(clock_, &QAbstractAnimation::currentLoopChanged, this,
-            [this] { drift(qint64(clock_->currentLoop()) * frameMs + clock_->currentLoopTime()); });
-    new ui::ShownMotion(clock_, this);
+    ui::ShownMotion::everyFrame(this, frameMs, [this](qint64 ms) { drift(ms); });
 }
 
 void Stage::setAnchor(QWidget* anchor) {

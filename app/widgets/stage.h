@@ -6,8 +6,6 @@
 
 #include <vector>
 
-class QPauseAnimation;
-
 // A container that stands its content in a scene: an asset picture drawn at its own size
 // (scaled up only when the stage is wider than the picture), centred across the stage, and
 // placed upright so that the picture's ground point (a height in the picture's logical
@@ -55,7 +53,6 @@ private:
     Scene scene_;
     QSize natural_;
     QPointer<QWidget> anchor_;
-    QPauseAnimation* clock_ = nullptr;
     qint64 frame_ = -1;
     std::vector<int> drifts_; // each cloud's drift leftwards, in device pixels
     bool drifting_ = false;   // a cloud has left its place in the picture

@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QEvent>
+#include <QPauseAnimation>
 #include <QSignalBlocker>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -64,6 +65,18 @@ QVariantAnimation* ShownMotion::playOnce(QWidget* owner, int durationMs) {
     connect(animation, &QAbstractAnimation::finished, owner, &QObject::deleteLater);
     new ShownMotion(animation, owner);
     return animation;
+}
+
+QPauseAnimation* ShownMotion::everyFrame(QWidget* owner, int frameMs,
+                                         std::function<void(qint64 ms)> onFrame) {
+    auto* clock = new QPauseAnimation(frameMs);
+    clock->setLoopCount(-1);
+    connect(clock, &QAbstractAnimation::currentLoopChanged, owner,
+            [clock, frameMs, onFrame = std::move(onFrame)] {
+                onFrame(qint64(clock->currentLoop()) * frameMs + clock->currentLoopTime());
+            });
+    new ShownMotion(clock, owner);
+    return clock;
 }
 
 QAbstractAnimation* ShownMotion::animation() const {

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAbstractAnimation;
+class QPauseAnimation;
 class QVariantAnimation;
 class QWidget;
 class QWindow;
@@ -35,6 +38,13 @@ public:
     // owner's motion, which deletes owner as it ends. Like every motion it starts only once its
     // owner is seen, so a widget connects to it in its constructor, before it is shown.
     static QVariantAnimation* playOnce(QWidget* owner, int durationMs);
+
+    // The clock of a decoration that changes its picture seldom: onFrame is told the
+    // milliseconds run so far once every frameMs while owner is seen. It loops a pause one frame
+    // long, since with only pauses running Qt's animation timer sleeps until the next one ends
+    // rather than ticking at 60 Hz.
+    static QPauseAnimation* everyFrame(QWidget* owner, int frameMs,
+                                       std::function<void(qint64 ms)> onFrame);
 
     QAbstractAnimation* animation() const;
 
