@@ -18,6 +18,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -131,7 +132,8 @@ QStringList availablePlatforms(const QString& fatalMessage) {
 // The program's name for our own lines while Qt runs: set once the application object exists.
 QByteArray programName;
 // Set while the application object is being created: the one moment Qt opens the display.
-bool openingDisplay = false;
+// Atomic: Qt's Wayland event thread, started as the application object is made, may log too.
+std::atomic<bool> openingDisplay = false;
 // What the player named, read before the application object is made.
 NamedPlatforms named;
 QtMessageHandler qtHandler = nullptr;
@@ -158,8 +160,10 @@ void displayFailureHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg && openingDisplay) {
         const QStringList available = availablePlatforms(message);
-        const bool waylandWanted = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                                   named.names.contains(QLatin1String("wayland"));
+        // The platforms the player named, or else what the session offers.
+        const bool waylandWanted = named.names.isEmpty()
+                                       ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                       : named.names.contains(QLatin1String("wayland"));
         if (waylandWanted && available.filter(QStringLiteral("wayland")).isEmpty()) {
             exitAtOnce("cannot use the Wayland display: Qt's Wayland platform plug-in is not "
                        "installed; install the qt6-wayland package",

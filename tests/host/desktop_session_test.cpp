@@ -1340,6 +1340,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "platform plug-ins installed"}),
     [](const testing::TestParamInfo<PlatformWithoutPlugin>& info) { return info.param.name; });
 
+// A platform the player names is the one the game speaks of, in a Wayland session too.
+TEST(PlatformWithoutPluginTest, ANamedPlatformIsBlamedRatherThanWayland) {
+    GameWithoutPlugins copy;
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-unused"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Child game(copy.program(), {}, environment);
+    ASSERT_TRUE(game.endsWithin(kMinute));
+    EXPECT_EQ(game.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.process().exitCode(), framework::kExitUnknownPlatform);
+    EXPECT_TRUE(game.errors().endsWith("fernquill: unknown platform plug-in \"xcb\" in "
+                                       "QT_QPA_PLATFORM; Qt has no platform plug-ins installed\n"))
+        << game.errors().toStdString();
+}
+
 // ---------------------------------------------------------------------- losing the display --
 
 TEST(DisplayLostTest, WhenTheXServerGoesAwayTheGameSaysSoAndEnds) {
