@@ -121,7 +121,7 @@ private slots:
         // The arrow and each costume row's band.
         QStringList shop{"Back"};
         for (const Costume& costume : costumes)
-            shop << QString::fromStdString(shopLabelOf(costume.item));
+            shop << labelOf(costume.item);
         QTest::newRow("shop") << QStringList{"Login", "Shop"} << shop;
         QTest::newRow("faq") << QStringList{"Login", "FAQ"} << QStringList{"Back", "Fernquill"};
     }
@@ -162,8 +162,7 @@ private slots:
         QTest::newRow("tasks") << QStringList{"Login", "Tasks"} << "Tasks"
                                << "Complete" << QAccessible::LayeredPane;
         QTest::newRow("shop") << QStringList{"Login", "Shop"} << "Shop"
-                              << QString::fromStdString(shopLabelOf(costumes.front().item))
-                              << QAccessible::LayeredPane;
+                              << labelOf(costumes.front().item) << QAccessible::LayeredPane;
         QTest::newRow("faq") << QStringList{"Login", "FAQ"} << "FAQ"
                              << "FAQs" << QAccessible::LayeredPane;
     }
@@ -195,8 +194,7 @@ private slots:
                                   << "Tasks";
         QTest::newRow("refresh") << QStringList{"Login", "Tasks"} << "Refresh"
                                  << "Tasks";
-        QTest::newRow("buy") << QStringList{"Login", "Shop"}
-                             << QString::fromStdString(shopLabelOf(ShopItem::topHat)) << "Shop";
+        QTest::newRow("buy") << QStringList{"Login", "Shop"} << labelOf(ShopItem::topHat) << "Shop";
     }
 
     void freshScreenOfTheSameKindIsNoArrival() {

@@ -35,10 +35,6 @@ QString focusedObject() {
 }
 
 // The shop's label of a costume row, which names its picture band.
-QString labelOf(const Costume& costume) {
-    return QString::fromStdString(shopLabelOf(costume.item));
-}
-
 // Whether the whole of w shows in its window, not cut off by a scrolling body or its edge.
 bool wholeOnScreen(const QWidget* w) {
     QRect shown = w->rect();

@@ -25,10 +25,6 @@
 namespace {
 
 // The shop's label of an item, which names its picture band.
-QString labelOf(ShopItem item) {
-    return QString::fromStdString(shopLabelOf(item));
-}
-
 QRect inWindow(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }

@@ -143,8 +143,7 @@ private slots:
         QTest::newRow("standard back") << L{"Login", "FAQ", "Back"} << L{"login", "pet"};
         QTest::newRow("back to root") << L{"Login", "Back"} << L{"login"};
         QTest::newRow("unaffordable")
-            << L{"Login", "Shop", QString::fromStdString(shopLabelOf(ShopItem::topHat))}
-            << L{"login", "pet", "shop"};
+            << L{"Login", "Shop", labelOf(ShopItem::topHat)} << L{"login", "pet", "shop"};
     }
 
     void moves() {
@@ -654,10 +653,7 @@ private slots:
         const std::size_t depth = game.navigator().depth();
         QWidget* page = game.page();
         // A tap beside the picture, near the band's left edge, still counts.
-        QAbstractButton* band = nullptr;
-        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (b->accessibleName() == QString::fromStdString(shopLabelOf(ShopItem::topHat)))
-                band = b;
+        QAbstractButton* band = game.button(labelOf(ShopItem::topHat));
         QVERIFY(band);
         QVERIFY(band->width() > 300);
         QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(5, band->height() / 2));
@@ -674,7 +670,7 @@ private slots:
         Data::happiness = 80;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Shop"));
-        QVERIFY(game.press(QString::fromStdString(shopLabelOf(ShopItem::birthdayHat))));
+        QVERIFY(game.press(labelOf(ShopItem::birthdayHat)));
         QVERIFY(game.press("Back"));
         QCOMPARE(QString::fromStdString(game.top<AnimalPage>()->view().imagePath),
                  wearing("assets/fox-images/happy-fox.png", ShopItem::birthdayHat));
@@ -764,10 +760,8 @@ private slots:
         Data::coins = costumeOf(ShopItem::topHat).price;
         QVERIFY(game.press("Login"));
         QVERIFY(game.press("Shop"));
-        QAbstractButton* band = nullptr;
-        for (QAbstractButton* b : game.page()->findChildren<QAbstractButton*>())
-            if (b->accessibleName() == QString::fromStdString(shopLabelOf(ShopItem::topHat)))
-                band = b;
+        QAbstractButton* band = game.button(labelOf(ShopItem::topHat));
+        QVERIFY(band);
         band->setFocus();
         QTest::keyClick(band, Qt::Key_Space);
         QCOMPARE(stack(game.navigator()).last(), "shop");
@@ -800,7 +794,7 @@ private slots:
         QVERIFY(game.press("Shop"));
         QStringList shop{"Back"};
         for (const Costume& costume : costumes)
-            shop << QString::fromStdString(shopLabelOf(costume.item));
+            shop << labelOf(costume.item);
         for (const QString& name : shop)
             QVERIFY2(names().contains(name), qPrintable(name));
     }

@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     game.press("Back");
     game.press("Shop");
     shot("5-shop");
-    focusOn(QString::fromStdString(shopLabelOf(costumes.back().item)));
+    focusOn(labelOf(costumes.back().item));
     shot("5-shop-last-item-focused");
-    game.press(QString::fromStdString(shopLabelOf(costumes.front().item)));
+    game.press(labelOf(costumes.front().item));
     shot("5-shop-bought");
     game.press("Back");
     shot("6-pet-happy-first-item");

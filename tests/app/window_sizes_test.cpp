@@ -109,10 +109,6 @@ bool near(QRgb a, QRgb b) {
 }
 
 // The shop's label of a costume row, which names its picture band.
-QString labelOf(const Costume& costume) {
-    return QString::fromStdString(shopLabelOf(costume.item));
-}
-
 bool scrolls(QWidget* page) {
     for (ui::PageBody* body : page->findChildren<ui::PageBody*>())
         if (body->verticalScrollBar()->maximum() > 0)

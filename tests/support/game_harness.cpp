@@ -67,6 +67,10 @@ QAbstractButton* GameHarness::button(const QString& name) const {
     return nullptr;
 }
 
+QString labelOf(ShopItem item) {
+    return QString::fromStdString(shopLabelOf(item));
+}
+
 bool GameHarness::press(const QString& name) {
     QAbstractButton* pressed = button(name);
     if (pressed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/shop_item.h"
 #include "ui/core/engine.h"
 #include "ui/core/navigator.h"
 
@@ -9,6 +10,12 @@
 #include <memory>
 
 class QAbstractButton;
+
+// What the shop's band for an item reads and is named: its label from the costume table.
+QString labelOf(ShopItem item);
+inline QString labelOf(const Costume& costume) {
+    return labelOf(costume.item);
+}
 
 // Decorations on for as long as it lives, held still again after it however a test ends.
 struct MotionOn {
